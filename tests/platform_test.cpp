@@ -1,0 +1,102 @@
+// The runner's platform configurations really take effect: each one changes
+// what the system answers, and nothing else.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
+
+#include "test_config.h"
+
+namespace {
+
+typedef BOOL(WINAPI* BoolFn)();
+
+struct ThemeAnswers {
+    bool loaded;
+    BOOL appThemed;
+    BOOL themeActive;
+};
+
+ThemeAnswers AskUxTheme()
+{
+    ThemeAnswers a = {false, FALSE, FALSE};
+    HMODULE h = LoadLibraryA("UxTheme.dll");
+    if (!h)
+        return a;
+    a.loaded = true;
+    BoolFn isAppThemed = reinterpret_cast<BoolFn>(reinterpret_cast<void*>(GetProcAddress(h, "IsAppThemed")));
+    BoolFn isThemeActive = reinterpret_cast<BoolFn>(reinterpret_cast<void*>(GetProcAddress(h, "IsThemeActive")));
+    a.appThemed = isAppThemed ? isAppThemed() : FALSE;
+    a.themeActive = isThemeActive ? isThemeActive() : FALSE;
+    FreeLibrary(h);
+    return a;
+}
+
+TEST(Platform, VersionMatchesConfiguration)
+{
+    OSVERSIONINFOA vi = {};
+    vi.dwOSVersionInfoSize = sizeof vi;
+    ASSERT_TRUE(GetVersionExA(&vi));
+    EXPECT_EQ(static_cast<DWORD>(VER_PLATFORM_WIN32_NT), vi.dwPlatformId);
+    const std::string c = zz::Config();
+    if (c == "winxp") {
+        EXPECT_EQ(5u, vi.dwMajorVersion);
+        EXPECT_EQ(1u, vi.dwMinorVersion);
+    } else if (c == "win2k") {
+        EXPECT_EQ(5u, vi.dwMajorVersion);
+        EXPECT_EQ(0u, vi.dwMinorVersion);
+    } else {
+        EXPECT_EQ(6u, vi.dwMajorVersion);
+        EXPECT_EQ(1u, vi.dwMinorVersion);
+    }
+    // The low byte of GetVersion is the major version, as the font override reads it.
+    EXPECT_EQ(vi.dwMajorVersion, static_cast<DWORD>(LOBYTE(LOWORD(GetVersion()))));
+}
+
+TEST(Platform, VisualStylesMatchConfiguration)
+{
+    const ThemeAnswers a = AskUxTheme();
+    const std::string c = zz::Config();
+    if (c == "nouxtheme") {
+        EXPECT_FALSE(a.loaded);
+        return;
+    }
+    ASSERT_TRUE(a.loaded);
+    const BOOL on = c == "nostyles" ? FALSE : TRUE;
+    EXPECT_EQ(on, a.appThemed);
+    EXPECT_EQ(on, a.themeActive);
+}
+
+TEST(Platform, AlphaBlendMatchesConfiguration)
+{
+    HMODULE h = LoadLibraryA("msimg32.dll");
+    if (zz::Config() == "nomsimg32") {
+        EXPECT_EQ(nullptr, h);
+        return;
+    }
+    ASSERT_NE(nullptr, h);
+    EXPECT_NE(nullptr, reinterpret_cast<void*>(GetProcAddress(h, "AlphaBlend")));
+    FreeLibrary(h);
+}
+
+TEST(Platform, WindowsAreCreatedAndDestroyedQuickly)
+{
+    // Guards the runner's unmanaged-window setting: a managed top-level
+    // window under a bare X server stalls for seconds on destroy.
+    const DWORD start = GetTickCount();
+    for (int i = 0; i < 5; ++i) {
+        HWND w = CreateWindowExA(0, "STATIC", "probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 10, 10, 100, 50, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, w);
+        DestroyWindow(w);
+    }
+    EXPECT_LT(GetTickCount() - start, 4000u) << "window destroy stalls: is Wine's Managed setting on?";
+}
+
+TEST(Platform, DoublesRoundToDouble)
+{
+    volatile double a = 212, b = 212;
+    EXPECT_EQ(211, static_cast<int>(a * 0.7 + b * 0.3));
+}
+
+}  // namespace
