@@ -124,9 +124,9 @@ def icon_image(rows):
     AND mask, whose set bits leave the screen as it is around the disc."""
     size = len(rows)
     background = EMBLEM_COLOURS.index(GOLD)
-    # Transparent pixels hold colour 0 (black) so that the XOR leaves the screen alone.
-    colours = [(0, 0, 0)] + EMBLEM_COLOURS[1:]
-    xor = rows_8bit([[0 if i == background else i for i in row] for row in rows])
+    # Transparent pixels are black so that the colour image leaves the screen alone.
+    colours = [(0, 0, 0) if c == GOLD else c for c in EMBLEM_COLOURS]
+    xor = rows_8bit(rows)
     mask = b"".join(pad4(pack_bits([i == background for i in row])) for row in reversed(rows))
     header = info_header(size, 2 * size, 8, len(colours), len(xor) + len(mask))
     return header + palette(colours) + xor + mask

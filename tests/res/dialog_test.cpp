@@ -118,42 +118,69 @@ private:
     bool m_overrun = false;
 };
 
-TEST(DialogTemplate, HeaderIsAsDesigned)
+struct TemplateHeader {
+    DWORD style, exStyle;
+    WORD count;
+    short x, y, cx, cy;
+    NameOrOrdinal menu, cls, caption;
+    WORD pointSize;
+    std::string face;
+};
+
+TemplateHeader ReadHeader(TemplateReader& r)
 {
-    const RawResource raw = FindRaw(RT_DIALOG, IDD_TASKBUTTON_DEMO);
-    ASSERT_TRUE(raw.data);
-    TemplateReader r(raw.data, raw.size);
-    EXPECT_EQ(kDialogStyle, r.DWord());
-    EXPECT_EQ(0u, r.DWord()) << "extended style";
-    EXPECT_EQ(8, r.Word()) << "item count";
-    EXPECT_EQ(0, r.Short());
-    EXPECT_EQ(0, r.Short());
-    EXPECT_EQ(270, r.Short());
-    EXPECT_EQ(165, r.Short());
-    const NameOrOrdinal menu = r.Name(), cls = r.Name(), caption = r.Name();
-    EXPECT_TRUE(!menu.isOrdinal && menu.name.empty()) << "no menu";
-    EXPECT_TRUE(!cls.isOrdinal && cls.name.empty()) << "the standard dialog class";
-    EXPECT_EQ(kCaption, caption.name);
-    EXPECT_EQ(kPointSize, r.Word());
-    EXPECT_EQ(kFace, r.Name().name);
+    TemplateHeader h = {};
+    h.style = r.DWord();
+    h.exStyle = r.DWord();
+    h.count = r.Word();
+    h.x = r.Short();
+    h.y = r.Short();
+    h.cx = r.Short();
+    h.cy = r.Short();
+    h.menu = r.Name();
+    h.cls = r.Name();
+    h.caption = r.Name();
+    if (h.style & DS_SETFONT) {
+        h.pointSize = r.Word();
+        h.face = r.Name().name;
+    }
+    return h;
+}
+
+class DialogTemplate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_raw = FindRaw(RT_DIALOG, IDD_TASKBUTTON_DEMO);
+        ASSERT_TRUE(m_raw.data);
+    }
+
+    RawResource m_raw = {};
+};
+
+TEST_F(DialogTemplate, HeaderIsAsDesigned)
+{
+    TemplateReader r(m_raw.data, m_raw.size);
+    const TemplateHeader h = ReadHeader(r);
+    EXPECT_EQ(kDialogStyle, h.style);
+    EXPECT_EQ(0u, h.exStyle);
+    EXPECT_EQ(8, h.count);
+    EXPECT_EQ(kDialogUnits.left, h.x);
+    EXPECT_EQ(kDialogUnits.top, h.y);
+    EXPECT_EQ(kDialogUnits.right - kDialogUnits.left, h.cx);
+    EXPECT_EQ(kDialogUnits.bottom - kDialogUnits.top, h.cy);
+    EXPECT_TRUE(!h.menu.isOrdinal && h.menu.name.empty()) << "no menu";
+    EXPECT_TRUE(!h.cls.isOrdinal && h.cls.name.empty()) << "the standard dialog class";
+    EXPECT_EQ(kCaption, h.caption.name);
+    EXPECT_EQ(kPointSize, h.pointSize);
+    EXPECT_EQ(kFace, h.face);
     EXPECT_FALSE(r.Overrun());
 }
 
-TEST(DialogTemplate, ItemsMatchTable)
+TEST_F(DialogTemplate, ItemsMatchTable)
 {
-    const RawResource raw = FindRaw(RT_DIALOG, IDD_TASKBUTTON_DEMO);
-    ASSERT_TRUE(raw.data);
-    TemplateReader r(raw.data, raw.size);
-    r.DWord();
-    r.DWord();
-    const WORD count = r.Word();
-    ASSERT_EQ(8, count);
-    for (int i = 0; i < 4; ++i)
-        r.Short();
-    for (int i = 0; i < 3; ++i)
-        r.Name();
-    r.Word();
-    r.Name();
+    TemplateReader r(m_raw.data, m_raw.size);
+    ASSERT_EQ(8, ReadHeader(r).count);
     for (const ControlSpec& c : kControls) {
         SCOPED_TRACE(c.id);
         r.AlignToDWord();
@@ -257,7 +284,11 @@ protected:
 TEST_F(Dialog133, CaptionFontStyleAndSize)
 {
     EXPECT_EQ(kCaption, WindowText(m_dialog));
-    EXPECT_EQ(kDialogStyle, static_cast<DWORD>(GetWindowLongA(m_dialog, GWL_STYLE)) & kDialogStyle);
+    // The dialog manager adds the 3D look and sibling clipping; the modal frame
+    // brings its extended styles, and a dialog is a control parent.
+    EXPECT_EQ(kDialogStyle | DS_3DLOOK | WS_CLIPSIBLINGS, static_cast<DWORD>(GetWindowLongA(m_dialog, GWL_STYLE)));
+    EXPECT_EQ(static_cast<DWORD>(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT),
+              static_cast<DWORD>(GetWindowLongA(m_dialog, GWL_EXSTYLE)));
     EXPECT_FALSE(IsWindowVisible(m_dialog));
 
     LOGFONTA font = {};
