@@ -72,7 +72,7 @@ public:
 	void TrimRight(TCHAR chTarget);
 
 	// Formatting and resources
-	void Format(LPCTSTR lpszFormat, ...) __attribute__((format(printf, 2, 3)));
+	void Format(LPCTSTR lpszFormat, ...) __attribute__((format(gnu_printf, 2, 3)));
 	BOOL LoadString(UINT nID);
 
 	// Raw access: room for nMinBufLength characters plus the terminator.
@@ -84,11 +84,13 @@ public:
 
 private:
 	struct Data;
-	Data* GetData() const;
-	bool AllocBuffer(int nLength);
+	Data* GetData() const;  // NULL for the shared empty string
+	static LPTSTR NewBuffer(int nAllocLength);
+	void Install(LPTSTR pchNew);
+	bool Reserve(int nAllocLength);
 	bool AssignCopy(LPCTSTR lpch, int nLength);
 	bool ConcatInPlace(LPCTSTR lpch, int nLength);
-	void Release();
+	void AssignPointer(LPCTSTR lpsz);
 
 	LPTSTR m_pchData;
 };
@@ -101,10 +103,16 @@ bool operator!=(const CString& s1, LPCTSTR s2);
 bool operator!=(LPCTSTR s1, const CString& s2);
 bool operator<(const CString& s1, const CString& s2);
 bool operator<(const CString& s1, LPCTSTR s2);
+bool operator<(LPCTSTR s1, const CString& s2);
 bool operator>(const CString& s1, const CString& s2);
 bool operator>(const CString& s1, LPCTSTR s2);
+bool operator>(LPCTSTR s1, const CString& s2);
 bool operator<=(const CString& s1, const CString& s2);
+bool operator<=(const CString& s1, LPCTSTR s2);
+bool operator<=(LPCTSTR s1, const CString& s2);
 bool operator>=(const CString& s1, const CString& s2);
+bool operator>=(const CString& s1, LPCTSTR s2);
+bool operator>=(LPCTSTR s1, const CString& s2);
 
 // Storage shared by the arrays; instantiated for CString and WORD only.
 template <class TYPE>

@@ -14,6 +14,7 @@
 #ifndef ZZ_MFC_AFXTEMPMAP_H
 #define ZZ_MFC_AFXTEMPMAP_H
 
+#include <new>
 #include <unordered_map>
 
 void AFXAPI AfxLockTempMaps();
@@ -32,13 +33,17 @@ protected:
 	virtual ~CHandleMapBase();
 
 private:
+	friend BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps);
+	CHandleMapBase* m_pNextMap;
+	CHandleMapBase* m_pPrevMap;
+
 	CHandleMapBase(const CHandleMapBase&) = delete;
 	CHandleMapBase& operator=(const CHandleMapBase&) = delete;
 };
 
-// One instance per thread and wrapper family (make it a function-local
-// thread_local). pfnCreate makes a temporary wrapper holding the handle, or
-// answers NULL; pfnDetach clears a wrapper's handle before it is deleted.
+// One instance per thread and wrapper family (AfxThreadHandleMap below).
+// pfnCreate makes a temporary wrapper holding the handle, or answers NULL;
+// pfnDetach clears a wrapper's handle before it is deleted.
 template <class TObject, class THandle>
 class CHandleMap : public CHandleMapBase
 {
@@ -121,5 +126,18 @@ private:
 	Map m_permanentMap;
 	Map m_temporaryMap;
 };
+
+// The calling thread's map of one family, made on first use. It is never
+// destroyed, so that wrappers in static storage can still unregister while
+// the process exits. NULL only when memory is exhausted.
+template <class TMap>
+TMap* AfxThreadHandleMap(typename TMap::PFNCREATE pfnCreate,
+	typename TMap::PFNDETACH pfnDetach)
+{
+	static thread_local TMap* pMap = NULL;
+	if (pMap == NULL)
+		pMap = new (std::nothrow) TMap(pfnCreate, pfnDetach);
+	return pMap;
+}
 
 #endif
