@@ -1,0 +1,45 @@
+#include "memorydc.h"
+
+CMemoryDC::CMemoryDC(HDC hDC, RECT rc) : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
+{
+    Attach(::CreateCompatibleDC(hDC));
+    if (!m_hDC)
+        return;
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hDC, rc.right - rc.left, rc.bottom - rc.top);
+    Select(hBitmap);
+    if (m_hOldObject)
+        m_hMemBitmap = hBitmap;
+    else if (hBitmap)
+        ::DeleteObject(hBitmap);
+    SetWindowOrg(rc.left, rc.top);
+}
+
+CMemoryDC::CMemoryDC(HDC hDC, CBitmap* pBitmap)
+    : CMemoryDC(hDC, pBitmap ? static_cast<HBITMAP>(pBitmap->m_hObject) : nullptr)
+{
+}
+
+CMemoryDC::CMemoryDC(HDC hDC, HBITMAP hBitmap)
+    : m_hDestDC(nullptr), m_rect(), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
+{
+    Attach(::CreateCompatibleDC(hDC));
+    Select(hBitmap);
+}
+
+void CMemoryDC::Select(HBITMAP hBitmap)
+{
+    if (m_hDC && hBitmap)
+        m_hOldObject = SelectObject(hBitmap);
+}
+
+CMemoryDC::~CMemoryDC()
+{
+    if (m_hMemBitmap)
+        ::BitBlt(m_hDestDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, m_hDC,
+                 m_rect.left, m_rect.top, SRCCOPY);
+    if (m_hOldObject)
+        SelectObject(m_hOldObject);
+    if (m_hMemBitmap)
+        ::DeleteObject(m_hMemBitmap);
+    m_hMemBitmap = nullptr;
+}
