@@ -48,6 +48,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     }
     if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI) {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        if (!pCmdUI)
+            return FALSE;
         pCmdUI->m_bContinueRouting = FALSE;
         e->pfn(this, WM_COMMAND, nID, reinterpret_cast<LPARAM>(pExtra));
         return !pCmdUI->m_bContinueRouting;
