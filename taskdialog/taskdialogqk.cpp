@@ -1,0 +1,361 @@
+#include "taskdialogqk.h"
+
+#include <cstring>
+
+TaskDialogMemoryCalls g_taskDialogMemory = {GlobalAlloc, GlobalLock, GlobalUnlock, GlobalFree};
+
+namespace {
+
+// One row per common button, left to right; the id is also DoModal's answer.
+struct CommonButton {
+    int nFlag;
+    char szLabel[16];
+    int nID;
+};
+
+const CommonButton kCommonButtons[] = {
+    {TDCBF_OK_BUTTON, "&OK", IDOK},
+    {TDCBF_YES_BUTTON, "&Yes", IDYES},
+    {TDCBF_NO_BUTTON, "&No", IDNO},
+    {TDCBF_CANCEL_BUTTON, "Cancel", IDCANCEL},
+    {TDCBF_RETRY_BUTTON, "&Retry", IDRETRY},
+    {TDCBF_CLOSE_BUTTON, "&Close", IDCLOSE},
+    {-1, "", 0},
+};
+static_assert(sizeof kCommonButtons / sizeof kCommonButtons[0] == 7, "six buttons and the end row");
+
+// The system's task-dialog icons in their 16-bit forms, and the system icon
+// each one shows.
+struct IconMapping {
+    UINT_PTR nFrom;
+    UINT_PTR nTo;
+};
+
+const IconMapping kIconMappings[] = {
+    {0xFFFF, 32515},  // IDI_WARNING
+    {0xFFFE, 32513},  // IDI_ERROR
+    {0xFFFD, 32516},  // IDI_INFORMATION
+    {0xFFF7, 32514},  // IDI_QUESTION
+};
+static_assert(sizeof kIconMappings / sizeof kIconMappings[0] == 4, "four task-dialog icons");
+
+// Layout, in dialog units.
+const short kDialogWidth = 242;
+const short kDialogHeight = 102;
+const short kButtonWidth = 50;
+const short kButtonHeight = 15;
+const short kButtonPitch = 56;
+const short kButtonTop = kDialogHeight - 21;
+const short kButtonRowMargin = 6;
+const short kSeparatorTop = 73;
+const short kPictureLeft = 8;
+const short kPictureTop = 8;
+const short kPictureSize = 20;
+const short kTextLeftWithPicture = 36;
+const short kTextLeft = 8;
+const short kTextRightMargin = 8;
+const short kInstructionTop = 5;
+const short kInstructionHeight = 28;
+const short kContentTop = 43;
+const short kContentHeight = 20;
+
+const WORD kButtonAtom = 0x0080;
+const WORD kStaticAtom = 0x0082;
+const int kSeparatorID = 255;
+const UINT_PTR kSystemIconThreshold = 32000;
+const int kGrowthStep = 4096;
+const int kPathBufferSize = 256;
+const int kHeaderBytes = 18;
+const int kCxOffset = 14;
+const int kItemCountOffset = 8;
+
+const DWORD kDialogStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+const DWORD kButtonStyle = WS_VISIBLE | WS_TABSTOP;
+const DWORD kTextStyle = WS_VISIBLE | SS_CENTERIMAGE;
+
+void PutWord(BYTE* p, WORD w) { memcpy(p, &w, sizeof w); }
+void PutDword(BYTE* p, DWORD d) { memcpy(p, &d, sizeof d); }
+
+void AppendWord(CTaskDialogQK& writer, WORD w)
+{
+    if (BYTE* p = writer.AppendBytes(sizeof w))
+        PutWord(p, w);
+}
+
+BOOL IsIntegerId(LPCTSTR psz) { return psz && IS_INTRESOURCE(psz); }
+
+LPCTSTR MapIcon(LPCTSTR pszIcon)
+{
+    for (const IconMapping& m : kIconMappings)
+        if (reinterpret_cast<UINT_PTR>(pszIcon) == m.nFrom)
+            return MAKEINTRESOURCE(m.nTo);
+    return pszIcon;
+}
+
+}  // namespace
+
+LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength)
+{
+    if (nLength <= 0)
+        return nullptr;
+    if (nLength > kPathBufferSize - 1)
+        nLength = kPathBufferSize - 1;
+    pszPath[nLength] = '\0';
+    for (int i = nLength - 1; i >= 0; --i) {
+        if (pszPath[i] == '.')
+            pszPath[i] = '\0';
+        if (pszPath[i] == '\\' || pszPath[i] == ':')
+            return pszPath + i + 1;
+    }
+    return pszPath;
+}
+
+BEGIN_MESSAGE_MAP(CTaskDialogQK, CDialog)
+    ON_COMMAND_RANGE(1, 8, OnCommandRange)
+END_MESSAGE_MAP()
+
+CTaskDialogQK::CTaskDialogQK(CWnd* pParent, HINSTANCE hInstance, LPCTSTR pszWindowTitle,
+                             LPCTSTR pszMainInstruction, LPCTSTR pszContent, int nCommonButtons,
+                             LPCTSTR pszIcon)
+{
+    CommonInit();
+    CreateTemplateBuffer();
+    m_pszIcon = MapIcon(pszIcon);
+
+    char szPath[kPathBufferSize];
+    if (!pszWindowTitle)
+        pszWindowTitle = TaskDialogTitleFromPath(
+            szPath, static_cast<int>(GetModuleFileNameA(GetModuleHandleA(nullptr), szPath, sizeof szPath)));
+    if (nCommonButtons == 0)
+        nCommonButtons = TDCBF_OK_BUTTON;
+
+    if (WriteTemplate(hInstance, pszWindowTitle, pszMainInstruction, pszContent, nCommonButtons))
+        InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_pTemplate), pParent);
+}
+
+CTaskDialogQK::CTaskDialogQK(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent)
+{
+    CommonInit();
+}
+
+CTaskDialogQK::~CTaskDialogQK()
+{
+    FreeTemplateBuffer();
+}
+
+void CTaskDialogQK::CommonInit()
+{
+    m_nSeparatorID = -1;
+    m_hTemplate = nullptr;
+    m_pTemplate = nullptr;
+    m_nTemplateLen = 0;
+    m_nTemplateAlloc = 0;
+    m_pszIcon = nullptr;
+}
+
+// A buffer that cannot be made leaves the writer dead from the start.
+void CTaskDialogQK::CreateTemplateBuffer()
+{
+    m_hTemplate = g_taskDialogMemory.pfnAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kGrowthStep);
+    m_pTemplate = m_hTemplate ? static_cast<BYTE*>(g_taskDialogMemory.pfnLock(m_hTemplate)) : nullptr;
+    if (!m_pTemplate) {
+        FreeTemplateBuffer();
+        return;
+    }
+    m_nTemplateLen = 0;
+    m_nTemplateAlloc = kGrowthStep;
+}
+
+void CTaskDialogQK::FreeTemplateBuffer()
+{
+    if (m_hTemplate) {
+        if (m_pTemplate)
+            g_taskDialogMemory.pfnUnlock(m_hTemplate);
+        g_taskDialogMemory.pfnFree(m_hTemplate);
+    }
+    m_hTemplate = nullptr;
+    m_pTemplate = nullptr;
+}
+
+// Writes the whole template; answers FALSE when not even the header could be
+// reserved, so that the dialog is not set up for running.
+BOOL CTaskDialogQK::WriteTemplate(HINSTANCE hInstance, LPCTSTR pszWindowTitle,
+                                  LPCTSTR pszMainInstruction, LPCTSTR pszContent,
+                                  int nCommonButtons)
+{
+    BYTE* pHeader = AppendBytes(kHeaderBytes);
+    if (!pHeader)
+        return FALSE;
+    // Item count, x and y stay 0 in the zeroed buffer.
+    PutDword(pHeader, kDialogStyle);
+    PutDword(pHeader + 4, WS_EX_DLGMODALFRAME);
+    PutWord(pHeader + kCxOffset, kDialogWidth);
+    PutWord(pHeader + 16, kDialogHeight);
+
+    AppendWord(*this, 0);  // no menu
+    AppendWord(*this, 0);  // the standard dialog class
+    AppendString(pszWindowTitle);
+    AppendWord(*this, 8);
+    AppendString("MS Sans Serif");
+
+    const short cxDialog = static_cast<short>(AppendButtons(nCommonButtons, kDialogWidth));
+
+    m_nSeparatorID = kSeparatorID;
+    AppendItem(kStaticAtom, SS_ETCHEDHORZ, 0, 0, kSeparatorTop, cxDialog, 1,
+               static_cast<WORD>(m_nSeparatorID));
+    AppendString(nullptr);
+    AppendWord(*this, 0);
+
+    const short tx = static_cast<short>(AppendPicture(hInstance));
+    const short cxText = static_cast<short>(cxDialog - tx - kTextRightMargin);
+    AppendText(tx, kInstructionTop, cxText, kInstructionHeight,
+               static_cast<WORD>(m_nSeparatorID - 2), pszMainInstruction);
+    AppendText(tx, kContentTop, cxText, kContentHeight, static_cast<WORD>(m_nSeparatorID - 3),
+               pszContent);
+    return TRUE;
+}
+
+// Appends the selected common buttons, right-aligned, and answers the dialog
+// width, widened when the row does not fit.
+int CTaskDialogQK::AppendButtons(int nCommonButtons, short cxDialog)
+{
+    int n = 0;
+    for (const CommonButton* b = kCommonButtons; b->nFlag > 0; ++b)
+        if (nCommonButtons & b->nFlag)
+            ++n;
+
+    int x = cxDialog - kButtonRowMargin - kButtonPitch * n;
+    if (kButtonPitch * n + kButtonRowMargin > cxDialog) {
+        cxDialog = static_cast<short>(kButtonPitch * n + kButtonRowMargin);
+        if (m_pTemplate)
+            PutWord(m_pTemplate + kCxOffset, cxDialog);
+        x = kButtonRowMargin;
+    }
+
+    for (const CommonButton* b = kCommonButtons; b->nFlag > 0; ++b) {
+        if (!(nCommonButtons & b->nFlag))
+            continue;
+        AppendItem(kButtonAtom, kButtonStyle, 0, static_cast<short>(x), kButtonTop, kButtonWidth,
+                   kButtonHeight, static_cast<WORD>(b->nID));
+        CString strLabel;
+        AppendString(strLabel.LoadString(b->nID) ? static_cast<LPCTSTR>(strLabel) : b->szLabel);
+        AppendWord(*this, 0);
+        x += kButtonPitch;
+    }
+    return cxDialog;
+}
+
+// Appends the picture when the icon argument names a bitmap or an icon, and
+// answers the left edge of the texts.
+int CTaskDialogQK::AppendPicture(HINSTANCE hInstance)
+{
+    if (!IsIntegerId(m_pszIcon))
+        return kTextLeft;
+    const UINT_PTR nID = reinterpret_cast<UINT_PTR>(m_pszIcon);
+    HINSTANCE hModule = hInstance ? hInstance : AfxGetInstanceHandle();
+    if (nID > kSystemIconThreshold)
+        hModule = nullptr;
+
+    HANDLE hBitmap = LoadImageA(hModule, m_pszIcon, IMAGE_BITMAP, 0, 0, LR_SHARED);
+    HANDLE hIcon = LoadImageA(hModule, m_pszIcon, IMAGE_ICON, 0, 0, LR_SHARED);
+    if (hBitmap)
+        DeleteObject(hBitmap);
+    if (!hBitmap && !hIcon)
+        return kTextLeft;
+
+    // A module that holds both shows the bitmap.
+    const DWORD dwStyle = WS_VISIBLE | (hBitmap ? SS_BITMAP : SS_ICON);
+    AppendItem(kStaticAtom, dwStyle, 0, kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
+               static_cast<WORD>(m_nSeparatorID - 1));
+    AppendWord(*this, 0xFFFF);
+    AppendWord(*this, static_cast<WORD>(nID));
+    AppendWord(*this, 0);
+    return kTextLeftWithPicture;
+}
+
+void CTaskDialogQK::AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText)
+{
+    AppendItem(kStaticAtom, kTextStyle, 0, x, y, cx, cy, wID);
+    AppendString(pszText);
+    AppendWord(*this, 0);
+}
+
+BYTE* CTaskDialogQK::AppendBytes(int n)
+{
+    if (!m_pTemplate || n < 0)
+        return nullptr;
+    const LONGLONG need = static_cast<LONGLONG>(m_nTemplateLen) + n;
+    if (need >= m_nTemplateAlloc) {
+        const LONGLONG nAlloc = need + kGrowthStep;
+        HGLOBAL hNew = nAlloc <= INT_MAX
+                           ? g_taskDialogMemory.pfnAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT,
+                                                         static_cast<SIZE_T>(nAlloc))
+                           : nullptr;
+        BYTE* pNew = hNew ? static_cast<BYTE*>(g_taskDialogMemory.pfnLock(hNew)) : nullptr;
+        if (!pNew) {
+            if (hNew)
+                g_taskDialogMemory.pfnFree(hNew);
+            FreeTemplateBuffer();
+            return nullptr;
+        }
+        memcpy(pNew, m_pTemplate, m_nTemplateLen);
+        FreeTemplateBuffer();
+        m_hTemplate = hNew;
+        m_pTemplate = pNew;
+        m_nTemplateAlloc = static_cast<int>(nAlloc);
+    }
+    BYTE* p = m_pTemplate + m_nTemplateLen;
+    m_nTemplateLen = static_cast<int>(need);
+    return p;
+}
+
+void CTaskDialogQK::AlignToDword()
+{
+    if (m_nTemplateLen & 2)
+        AppendWord(*this, 0);
+}
+
+void CTaskDialogQK::AppendString(LPCTSTR psz)
+{
+    CString str(psz);
+    if (str.IsEmpty())
+        str = " ";
+    const int nInput = str.GetLength() + 1;
+    const int nUnits = MultiByteToWideChar(CP_ACP, 0, str, nInput, nullptr, 0);
+    if (nUnits <= 0)
+        return;
+    if (BYTE* p = AppendBytes(2 * nUnits))
+        MultiByteToWideChar(CP_ACP, 0, str, nInput, reinterpret_cast<LPWSTR>(p), nUnits);
+}
+
+WORD* CTaskDialogQK::AppendItem(WORD wClass, DWORD dwStyle, DWORD dwExStyle, short x, short y,
+                                short cx, short cy, WORD wID)
+{
+    AlignToDword();
+    BYTE* p = AppendBytes(18);
+    if (!p)
+        return nullptr;
+    WORD nItems;
+    memcpy(&nItems, m_pTemplate + kItemCountOffset, sizeof nItems);
+    PutWord(m_pTemplate + kItemCountOffset, static_cast<WORD>(nItems + 1));
+
+    PutDword(p, dwStyle | WS_CHILD);
+    PutDword(p + 4, dwExStyle);
+    PutWord(p + 8, static_cast<WORD>(x));
+    PutWord(p + 10, static_cast<WORD>(y));
+    PutWord(p + 12, static_cast<WORD>(cx));
+    PutWord(p + 14, static_cast<WORD>(cy));
+    PutWord(p + 16, wID);
+
+    AppendWord(*this, 0xFFFF);
+    BYTE* pClass = AppendBytes(sizeof wClass);
+    if (!pClass)
+        return nullptr;
+    PutWord(pClass, wClass);
+    return reinterpret_cast<WORD*>(pClass);
+}
+
+void CTaskDialogQK::OnCommandRange(UINT nID)
+{
+    EndDialog(static_cast<int>(nID));
+}

@@ -1,0 +1,75 @@
+// The default task dialog running modally: the real dialog, driven by real
+// messages from inside its own loop, ends with the id its input asks for.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "modal_script.h"
+#include "resource.h"
+#include "taskdialogqk.h"
+
+namespace {
+
+int RunDefaultDialog(std::function<void(HWND)> action)
+{
+    CTaskDialogQK dlg(nullptr, nullptr, "ZezuriZI CTaskDialogQK Demo", "instruction", "content",
+                      TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
+    zz::ModalScript script(std::move(action));
+    const int result = static_cast<int>(dlg.DoModal());
+    EXPECT_TRUE(script.Acted()) << "the dialog never appeared";
+    return result;
+}
+
+void Click(HWND dlg, int id) { SendMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
+
+struct RunCase {
+    const char* name;
+    std::function<void(HWND)> action;
+    int result;
+};
+
+class TaskDialogRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(TaskDialogRun, EndsWith)
+{
+    EXPECT_EQ(GetParam().result, RunDefaultDialog(GetParam().action));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, TaskDialogRun,
+    ::testing::Values(
+        RunCase{"Escape",
+                [](HWND) {
+                    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+                    PostMessageA(GetFocus(), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+                },
+                IDCANCEL},
+        RunCase{"CloseBox", [](HWND dlg) { PostMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+        RunCase{"Yes", [](HWND dlg) { Click(dlg, IDYES); }, IDYES},
+        RunCase{"No", [](HWND dlg) { Click(dlg, IDNO); }, IDNO},
+        RunCase{"Command3", [](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 3, 0); }, 3},
+        RunCase{"Command5", [](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 5, 0); }, 5}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST(TaskDialogRun, ShowsTheTemplate)
+{
+    HWND seen = nullptr;
+    char caption[64] = {};
+    bool yes = false, no = false, picture = false;
+    RunDefaultDialog([&](HWND dlg) {
+        seen = dlg;
+        GetWindowTextA(dlg, caption, sizeof caption);
+        yes = IsWindowVisible(GetDlgItem(dlg, IDYES)) != FALSE;
+        no = IsWindowVisible(GetDlgItem(dlg, IDNO)) != FALSE;
+        picture = SendDlgItemMessageA(dlg, 254, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+        Click(dlg, IDNO);
+    });
+    ASSERT_NE(nullptr, seen);
+    EXPECT_STREQ("ZezuriZI CTaskDialogQK Demo", caption);
+    EXPECT_TRUE(yes);
+    EXPECT_TRUE(no);
+    EXPECT_TRUE(picture);
+}
+
+}  // namespace
