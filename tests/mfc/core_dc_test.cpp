@@ -320,6 +320,17 @@ TEST(CDC, PolylineAndDrawStateDrawWithTheirObjects)
 	EXPECT_EQ(RGB(0, 0, 0), surface.Pixel(7, 7));
 	EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(8, 8));
 	EXPECT_FALSE(dc.DrawState(CPoint(0, 0), CSize(2, 2), static_cast<CBitmap*>(NULL), DSS_NORMAL));
+
+	CBitmap mask;
+	const WORD kOpaqueMask[2] = { 0, 0 };
+	ASSERT_TRUE(mask.CreateBitmap(2, 2, 1, 1, kOpaqueMask));
+	ICONINFO ii = { TRUE, 0, 0, static_cast<HBITMAP>(mask.m_hObject), static_cast<HBITMAP>(glyph.m_hObject) };
+	HICON hIcon = ::CreateIconIndirect(&ii);
+	ASSERT_NE(nullptr, hIcon);
+	EXPECT_TRUE(dc.DrawState(CPoint(0, 6), CSize(2, 2), hIcon, DSS_NORMAL));
+	EXPECT_EQ(RGB(0, 0, 0), surface.Pixel(1, 7));
+	EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(2, 7));
+	::DestroyIcon(hIcon);
 	CGdiObject::DeleteTempMap();
 	dc.Detach();
 }
