@@ -1,5 +1,5 @@
 // CDC: ownership of its DC, selection, attribute versus output DC, and the
-// pixels its drawing helpers leave in a DIB.
+// pixels its drawing functions leave in a DIB.
 #include <afx.h>
 #include <gmock/gmock.h>
 
