@@ -5,6 +5,18 @@
 
 namespace zz {
 
+// A 32-bit DIB pixel (bytes blue, green, red, fourth) holds a colour in the
+// reverse order of a COLORREF; the fourth byte is dropped and written as 0.
+inline DWORD DibPixel(COLORREF c)
+{
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+inline COLORREF DibColor(DWORD pixel)
+{
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
 // A bare top-down 32-bit DIB section, every pixel set to fill; *ppBits
 // receives its pixels (cx per row). The caller owns the handle.
 inline HBITMAP CreateDib32(int cx, int cy, COLORREF fill, DWORD** ppBits)
@@ -19,17 +31,10 @@ inline HBITMAP CreateDib32(int cx, int cy, COLORREF fill, DWORD** ppBits)
     void* pv = nullptr;
     HBITMAP h = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
     DWORD* bits = static_cast<DWORD*>(pv);
-    const DWORD pixel = (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
     for (int i = 0; h && i < cx * cy; ++i)
-        bits[i] = pixel;
+        bits[i] = DibPixel(fill);
     *ppBits = bits;
     return h;
-}
-
-// A COLORREF from a DIB pixel (bytes blue, green, red, fourth), fourth byte dropped.
-inline COLORREF DibColor(DWORD pixel)
-{
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 // A DIB section selected into a memory DC of its own for its whole life.
