@@ -9,27 +9,9 @@
 
 #include "resource.h"
 #include "taskdialogqk.h"
-#include "template_reader.h"
+#include "template_probe.h"
 
 namespace {
-
-class TemplateProbe : public CTaskDialogQK {
-public:
-    using CTaskDialogQK::CTaskDialogQK;
-    const BYTE* Bytes() const { return m_pTemplate; }
-    int Length() const { return m_nTemplateLen; }
-    int Allocated() const { return m_nTemplateAlloc; }
-    HGLOBAL Handle() const { return m_hTemplate; }
-    int SeparatorID() const { return m_nSeparatorID; }
-    LPCTSTR Icon() const { return m_pszIcon; }
-    std::vector<BYTE> Copy() const { return std::vector<BYTE>(m_pTemplate, m_pTemplate + m_nTemplateLen); }
-
-    bool Read(zz::TemplateHeader* header, std::vector<zz::TemplateItem>* items) const
-    {
-        zz::TemplateReader reader(m_pTemplate, m_nTemplateLen);
-        return reader.Read(header, items) && reader.End() == static_cast<size_t>(m_nTemplateLen);
-    }
-};
 
 const char kDemoTitle[] = "ZezuriZI CTaskDialogQK Demo";
 const char kDemoInstruction[] = "Your viewing the default behavior for CTaskDialogQK";
@@ -54,7 +36,7 @@ TEST(TaskDialogTemplate, MinimalArgumentsGiveTheKnownBytes)
         0x00, 0x02, 0x00, 0x50, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x2B, 0x00, 0xE2, 0x00, 0x14, 0x00,
         0xFC, 0x00, 0xFF, 0xFF, 0x82, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00,
     };
-    TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
     ASSERT_EQ(172, dlg.Length());
     EXPECT_EQ(std::vector<BYTE>(kExpected, kExpected + 172), dlg.Copy());
     EXPECT_EQ(4096, dlg.Allocated());
@@ -66,7 +48,7 @@ TEST(TaskDialogTemplate, MinimalArgumentsGiveTheKnownBytes)
 
 TEST(TaskDialogTemplate, DefaultDemoDialogRecords)
 {
-    TemplateProbe dlg(nullptr, nullptr, kDemoTitle, kDemoInstruction, kDemoContent, 6,
+    zz::TemplateProbe dlg(nullptr, nullptr, kDemoTitle, kDemoInstruction, kDemoContent, 6,
                       MAKEINTRESOURCE(IDB_PICTURE));
     EXPECT_EQ(760, dlg.Length());
     zz::TemplateHeader h;
@@ -128,7 +110,7 @@ class TaskDialogButtons : public ::testing::TestWithParam<ButtonCase> {};
 TEST_P(TaskDialogButtons, RowAndDialogWidth)
 {
     const ButtonCase& c = GetParam();
-    TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", c.nButtons, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", c.nButtons, nullptr);
     zz::TemplateHeader h;
     std::vector<zz::TemplateItem> items;
     ASSERT_TRUE(dlg.Read(&h, &items));
@@ -159,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskDialogTemplate, SixButtonsEndSixUnitsFromTheEdge)
 {
-    TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 0x3F, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 0x3F, nullptr);
     zz::TemplateHeader h;
     std::vector<zz::TemplateItem> items;
     ASSERT_TRUE(dlg.Read(&h, &items));
@@ -178,7 +160,7 @@ class TaskDialogIcons : public ::testing::TestWithParam<IconCase> {};
 TEST_P(TaskDialogIcons, PictureItem)
 {
     const IconCase& c = GetParam();
-    TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 0, reinterpret_cast<LPCTSTR>(c.icon));
+    zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 0, reinterpret_cast<LPCTSTR>(c.icon));
     zz::TemplateHeader h;
     std::vector<zz::TemplateItem> items;
     ASSERT_TRUE(dlg.Read(&h, &items));
@@ -205,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskDialogTemplate, ANamedIconGivesNoPicture)
 {
-    TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 0, "NOT_AN_ID");
+    zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 0, "NOT_AN_ID");
     zz::TemplateHeader h;
     std::vector<zz::TemplateItem> items;
     ASSERT_TRUE(dlg.Read(&h, &items));
@@ -214,7 +196,7 @@ TEST(TaskDialogTemplate, ANamedIconGivesNoPicture)
 
 TEST(TaskDialogTemplate, MissingTextsBecomeASpace)
 {
-    TemplateProbe dlg(nullptr, nullptr, "", "", nullptr, 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "", "", nullptr, 0, nullptr);
     zz::TemplateHeader h;
     std::vector<zz::TemplateItem> items;
     ASSERT_TRUE(dlg.Read(&h, &items));
@@ -225,7 +207,7 @@ TEST(TaskDialogTemplate, MissingTextsBecomeASpace)
 
 TEST(TaskDialogTemplate, NullTitleComesFromTheExecutable)
 {
-    TemplateProbe dlg(nullptr, nullptr, nullptr, "i", "c", 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, nullptr, "i", "c", 0, nullptr);
     zz::TemplateHeader h;
     std::vector<zz::TemplateItem> items;
     ASSERT_TRUE(dlg.Read(&h, &items));
@@ -268,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskDialogWriter, GrowsWhenARequestWouldFillTheBuffer)
 {
-    TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
     const std::vector<BYTE> before = dlg.Copy();
     const int free = dlg.Allocated() - dlg.Length();
 
@@ -287,13 +269,13 @@ TEST(TaskDialogWriter, GrowsWhenARequestWouldFillTheBuffer)
 TEST(TaskDialogWriter, StringsOfNothingAreOneSpace)
 {
     for (LPCTSTR s : {static_cast<LPCTSTR>(nullptr), "", " "}) {
-        TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
+        zz::TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
         const int start = dlg.Length();
         dlg.AppendString(s);
         ASSERT_EQ(start + 4, dlg.Length());
         EXPECT_EQ(0, memcmp(dlg.Bytes() + start, "\x20\x00\x00\x00", 4));
     }
-    TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
     const int start = dlg.Length();
     dlg.AppendString("MS Sans Serif");
     EXPECT_EQ(start + 28, dlg.Length());
@@ -301,7 +283,7 @@ TEST(TaskDialogWriter, StringsOfNothingAreOneSpace)
 
 TEST(TaskDialogWriter, ItemsStartOnDwordBoundaries)
 {
-    TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
     const WORD before = *reinterpret_cast<const WORD*>(dlg.Bytes() + 8);
     dlg.AlignToDword();
     ASSERT_EQ(0, dlg.Length() % 4);
@@ -331,7 +313,7 @@ TEST(TaskDialogWriter, ItemsStartOnDwordBoundaries)
 
 TEST(TaskDialogWriter, OddRequestsAreRefused)
 {
-    TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
+    zz::TemplateProbe dlg(nullptr, nullptr, "", nullptr, nullptr, 0, nullptr);
     const int len = dlg.Length();
     EXPECT_EQ(nullptr, dlg.AppendBytes(-1));
     EXPECT_EQ(nullptr, dlg.AppendBytes(INT_MAX));
@@ -340,7 +322,7 @@ TEST(TaskDialogWriter, OddRequestsAreRefused)
 
 TEST(TaskDialogWriter, ResourceDialogHasNoWriter)
 {
-    TemplateProbe dlg(IDD_TASKBUTTON_DEMO, nullptr);
+    zz::TemplateProbe dlg(IDD_TASKBUTTON_DEMO, nullptr);
     EXPECT_EQ(nullptr, dlg.Bytes());
     EXPECT_EQ(nullptr, dlg.Handle());
     EXPECT_EQ(-1, dlg.SeparatorID());
@@ -390,7 +372,7 @@ TEST_F(FailingMemory, AtTheStart)
 {
     s_nAllocsLeft = 0;
     {
-        TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 6, nullptr);
+        zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", "c", 6, nullptr);
         EXPECT_EQ(nullptr, dlg.Bytes());
         EXPECT_EQ(nullptr, dlg.Handle());
         EXPECT_EQ(-1, dlg.DoModal());
@@ -403,7 +385,7 @@ TEST_F(FailingMemory, DuringGrowth)
     s_nAllocsLeft = 1;
     const std::string longContent(3000, 'x');  // 6000 bytes in UTF-16: must grow
     {
-        TemplateProbe dlg(nullptr, nullptr, "t", "i", longContent.c_str(), 6, nullptr);
+        zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", longContent.c_str(), 6, nullptr);
         EXPECT_EQ(nullptr, dlg.Bytes());
         EXPECT_EQ(nullptr, dlg.Handle());
         EXPECT_EQ(nullptr, dlg.AppendBytes(2)) << "the writer stays dead";
@@ -417,7 +399,7 @@ TEST_F(FailingMemory, GrowthThatSucceedsKeepsOneBuffer)
     s_nAllocsLeft = 100;
     const std::string longContent(30000, 'x');
     {
-        TemplateProbe dlg(nullptr, nullptr, "t", "i", longContent.c_str(), 6, nullptr);
+        zz::TemplateProbe dlg(nullptr, nullptr, "t", "i", longContent.c_str(), 6, nullptr);
         ASSERT_NE(nullptr, dlg.Bytes());
         EXPECT_EQ(1u, s_live.size());
         zz::TemplateHeader h;
