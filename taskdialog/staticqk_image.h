@@ -1,0 +1,34 @@
+// CStaticQK_Image: a static control that draws its own bitmap or icon at its
+// top-left corner with one colour transparent, over a soft drop shadow, or
+// engraved when the control is disabled, on the background its parent
+// answers for static controls.
+#pragma once
+
+#include <afxwin.h>
+
+#include "alphablendapi.h"
+
+class CStaticQK_Image : public CStatic {
+public:
+    CStaticQK_Image();
+    ~CStaticQK_Image() override;
+
+    // The picture's size in pixels; (0, 0) without a picture or when it
+    // cannot be read.
+    SIZE GetImageSize();
+
+protected:
+    CAlphaBlendApi m_alphaBlend;
+
+public:
+    BOOL m_bShadow;  // the owner switches it, then repaints the control
+
+protected:
+    BOOL m_bCustomBkColor;
+    COLORREF m_crBkColor;
+    COLORREF m_crTransparent;  // key colour; none: the picture's top-left pixel
+
+    afx_msg void OnPaint();
+    afx_msg void OnSysColorChange();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,177 @@
+#include "staticqk_text.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Windows before Vista refuse the larger structure of later headers; the
+// message font is inside the part every version accepts.
+const UINT kNonClientMetricsSize = offsetof(NONCLIENTMETRICSA, lfMessageFont) + sizeof(LOGFONTA);
+static_assert(kNonClientMetricsSize == 340, "the structure size every Windows version accepts");
+
+// GDI makes no usable font taller than this.
+const double kMaxFontHeight = 16384.0;
+
+// Bottom of the rectangle a text is measured in: far below any control.
+const int kMeasureBottom = 9999;
+
+const UINT kMeasureFormat = DT_CALCRECT | DT_WORDBREAK;
+const UINT kDrawFormat = DT_WORDBREAK;
+
+// Keeps a font selected in a context for one scope.
+class FontSelection {
+public:
+    FontSelection(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
+    ~FontSelection() { m_pDC->SelectObject(m_pOld); }
+    FontSelection(const FontSelection&) = delete;
+    FontSelection& operator=(const FontSelection&) = delete;
+
+private:
+    CDC* m_pDC;
+    CFont* m_pOld;
+};
+
+// The bottom of text word-wrapped between the sides of rc, laid from its top.
+int MeasuredBottom(CDC* pDC, const CString& text, const RECT& rc)
+{
+    CRect m(rc.left, rc.top, rc.right, kMeasureBottom);
+    pDC->DrawText(text, &m, kMeasureFormat);
+    return m.bottom;
+}
+
+}  // namespace
+
+LONG ScaleFontHeight(LONG lHeight, double factor)
+{
+    const double magnitude = std::fabs(static_cast<double>(lHeight) * factor);
+    const double clamped = magnitude <= kMaxFontHeight ? magnitude : std::isnan(magnitude) ? 0.0 : kMaxFontHeight;
+    const LONG scaled = static_cast<LONG>(clamped);
+    return lHeight < 0 ? -scaled : scaled;
+}
+
+HBRUSH StaticBrushFromParent(CWnd* pCtl, CDC* pDC)
+{
+    HWND hParent = ::GetParent(pCtl->GetSafeHwnd());
+    if (!hParent)
+        return nullptr;
+    return reinterpret_cast<HBRUSH>(::SendMessageA(hParent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()),
+                                                   reinterpret_cast<LPARAM>(pCtl->GetSafeHwnd())));
+}
+
+void FillStaticBackground(CDC* pDC, const RECT& rc, HBRUSH hbrParent, BOOL bCustomBkColor, COLORREF crBkColor)
+{
+    if (bCustomBkColor || !hbrParent)
+        pDC->FillSolidRect(&rc, crBkColor);
+    else
+        ::FillRect(pDC->GetSafeHdc(), &rc, hbrParent);
+}
+
+BEGIN_MESSAGE_MAP(CStaticQK_Text, CWnd)
+    ON_WM_PAINT()
+    ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
+
+CStaticQK_Text::CStaticQK_Text()
+    : m_pFont(nullptr),
+      m_bCustomTextColor(FALSE),
+      m_bCustomBkColor(FALSE),
+      m_crTextColor(::GetSysColor(COLOR_BTNTEXT)),
+      m_crBkColor(::GetSysColor(COLOR_BTNFACE))
+{
+}
+
+CStaticQK_Text::~CStaticQK_Text()
+{
+    delete m_pFont;
+    m_pFont = nullptr;
+}
+
+void CStaticQK_Text::SetFontScale(double factor)
+{
+    delete m_pFont;
+    m_pFont = nullptr;
+
+    NONCLIENTMETRICSA ncm = {};
+    ncm.cbSize = kNonClientMetricsSize;
+    ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, kNonClientMetricsSize, &ncm, 0);
+    LOGFONTA lf = ncm.lfMessageFont;
+    lf.lfHeight = ScaleFontHeight(lf.lfHeight, factor);
+    m_pFont = new CFont;
+    m_pFont->CreateFontIndirect(&lf);
+
+    if (IsWindow())
+        InvalidateRect(nullptr, TRUE);
+}
+
+void CStaticQK_Text::EnsureFont()
+{
+    if (!m_pFont)
+        SetFontScale(1.0);
+}
+
+int CStaticQK_Text::FitHeightToText(CDC* pDC, LPRECT pOldRect)
+{
+    if (!IsWindow())
+        return 0;
+    if (!pDC) {
+        CClientDC dc(this);
+        return FitHeightToText(&dc, pOldRect);
+    }
+    EnsureFont();
+
+    CRect client;
+    GetClientRect(&client);
+    CString text;
+    GetWindowText(text);
+    int bottom;
+    {
+        FontSelection font(pDC, m_pFont);
+        bottom = MeasuredBottom(pDC, text, client);
+    }
+    if (bottom <= client.bottom)
+        return 0;
+
+    const int growth = bottom - client.bottom;
+    CRect window;
+    GetWindowRect(&window);
+    if (pOldRect)
+        *pOldRect = window;
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + growth, SWP_NOZORDER | SWP_NOMOVE);
+    InvalidateRect(nullptr, TRUE);
+    return growth;
+}
+
+void CStaticQK_Text::OnPaint()
+{
+    EnsureFont();
+    CPaintDC dc(this);
+    CRect r;
+    GetClientRect(&r);
+    FillStaticBackground(&dc, r, StaticBrushFromParent(this, &dc), m_bCustomBkColor, m_crBkColor);
+
+    FontSelection font(&dc, m_pFont);
+    TEXTMETRICA tm = {};
+    dc.GetTextMetrics(&tm);
+    // Half the leading goes above the glyphs: raising the top by it centres
+    // the glyphs rather than the cell.
+    r.top += (tm.tmInternalLeading + tm.tmExternalLeading) / -2;
+
+    if (m_bCustomTextColor)
+        dc.SetTextColor(m_crTextColor);
+    if (m_bCustomBkColor)
+        dc.SetBkColor(m_crBkColor);
+
+    CString text;
+    GetWindowText(text);
+    const int textHeight = MeasuredBottom(&dc, text, r) - r.top;
+    if (textHeight < r.Height())
+        r.top += (r.Height() - textHeight) / 2;
+    dc.DrawText(text, &r, kDrawFormat);
+}
+
+void CStaticQK_Text::OnSysColorChange()
+{
+    if (!m_bCustomBkColor)
+        m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
+}
