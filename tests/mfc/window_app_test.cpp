@@ -63,8 +63,10 @@ std::string g_caption;
 
 void CALLBACK CloseMessageBox(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
+    // The timer can fire before the box is up: wait for a dialog-class window.
     const HWND hBox = GetActiveWindow();
-    if (!hBox)
+    char cls[16] = "";
+    if (!hBox || !GetClassNameA(hBox, cls, sizeof cls) || lstrcmpA(cls, "#32770") != 0)
         return;
     KillTimer(NULL, idEvent);
     char text[64] = "";

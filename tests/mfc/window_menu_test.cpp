@@ -95,6 +95,10 @@ TEST_F(OwnerFixture, CommandsRouteThroughTheMap)
 
 void CALLBACK PickFirstItem(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
+    // On a loaded machine the timer can fire before the menu is up: wait for it.
+    const HWND hMenuWnd = FindWindowA("#32768", NULL);
+    if (!hMenuWnd || !IsWindowVisible(hMenuWnd))
+        return;
     KillTimer(NULL, idEvent);
     const HWND hWnd = GetCapture() ? GetCapture() : GetFocus();
     PostMessageA(hWnd, WM_KEYDOWN, VK_DOWN, 0);

@@ -93,6 +93,27 @@ TEST(Platform, WindowsAreCreatedAndDestroyedQuickly)
     EXPECT_LT(GetTickCount() - start, 4000u) << "window destroy stalls: is Wine's Managed setting on?";
 }
 
+TEST(Platform, ACrashEndsTheProgramAtOnce)
+{
+    // Without the runner's crash setting the crash dialog would wait, unseen,
+    // until ctest's timeout.
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string cmd = std::string("\"") + path + "\" --crash";
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 30000));
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    EXPECT_NE(0u, code);
+    if (code == STILL_ACTIVE)
+        TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
 TEST(Platform, DoublesRoundToDouble)
 {
     volatile double a = 212, b = 212;
@@ -100,3 +121,13 @@ TEST(Platform, DoublesRoundToDouble)
 }
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::string(argv[1]) == "--crash") {
+        volatile int* volatile p = nullptr;
+        return *p;
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
