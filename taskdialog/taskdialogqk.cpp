@@ -69,6 +69,13 @@ const int kHeaderBytes = 18;
 const int kCxOffset = 14;
 const int kItemCountOffset = 8;
 
+// Run time.
+const double kInstructionFontScale = 1.6;
+const double kContentFontScale = 1.2;
+const COLORREF kInstructionColor = RGB(0, 50, 150);
+const double kUpperWindowShare = 0.7;
+const double kUpperFaceShare = 0.3;
+
 const DWORD kDialogStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 const DWORD kButtonStyle = WS_VISIBLE | WS_TABSTOP;
 const DWORD kTextStyle = WS_VISIBLE | SS_CENTERIMAGE;
@@ -84,6 +91,16 @@ void AppendWord(CTaskDialogQK& writer, WORD w)
 
 BOOL IsIntegerId(LPCTSTR psz) { return psz && IS_INTRESOURCE(psz); }
 
+BOOL IsSystemIcon(LPCTSTR psz)
+{
+    return IsIntegerId(psz) && reinterpret_cast<UINT_PTR>(psz) > kSystemIconThreshold;
+}
+
+BYTE MixChannel(BYTE w, BYTE f)
+{
+    return static_cast<BYTE>(w * kUpperWindowShare + f * kUpperFaceShare);
+}
+
 LPCTSTR MapIcon(LPCTSTR pszIcon)
 {
     for (const IconMapping& m : kIconMappings)
@@ -93,6 +110,13 @@ LPCTSTR MapIcon(LPCTSTR pszIcon)
 }
 
 }  // namespace
+
+COLORREF TaskDialogUpperColor(COLORREF crWindow, COLORREF crFace)
+{
+    return RGB(MixChannel(GetRValue(crWindow), GetRValue(crFace)),
+               MixChannel(GetGValue(crWindow), GetGValue(crFace)),
+               MixChannel(GetBValue(crWindow), GetBValue(crFace)));
+}
 
 LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength)
 {
@@ -111,6 +135,9 @@ LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength)
 }
 
 BEGIN_MESSAGE_MAP(CTaskDialogQK, CDialog)
+    ON_WM_PAINT()
+    ON_WM_CTLCOLOR()
+    ON_WM_SYSCOLORCHANGE()
     ON_COMMAND_RANGE(1, 8, OnCommandRange)
 END_MESSAGE_MAP()
 
@@ -140,6 +167,10 @@ CTaskDialogQK::CTaskDialogQK(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTempl
 
 CTaskDialogQK::~CTaskDialogQK()
 {
+    if (m_hbrUpper) {
+        DeleteObject(m_hbrUpper);
+        m_hbrUpper = nullptr;
+    }
     FreeTemplateBuffer();
 }
 
@@ -151,6 +182,9 @@ void CTaskDialogQK::CommonInit()
     m_nTemplateLen = 0;
     m_nTemplateAlloc = 0;
     m_pszIcon = nullptr;
+    m_crUpper = 0;
+    m_hbrUpper = nullptr;
+    RefreshUpperColor();
 }
 
 // A buffer that cannot be made leaves the writer dead from the start.
@@ -353,6 +387,132 @@ WORD* CTaskDialogQK::AppendItem(WORD wClass, DWORD dwStyle, DWORD dwExStyle, sho
         return nullptr;
     PutWord(pClass, wClass);
     return reinterpret_cast<WORD*>(pClass);
+}
+
+BOOL CTaskDialogQK::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_pTemplate) {
+        HDC hdc = ::GetDC(m_hWnd);
+        CDC* pDC = CDC::FromHandle(hdc);
+        if (m_picture.SubclassDlgItem(m_nSeparatorID - 1, this) && IsSystemIcon(m_pszIcon)) {
+            // The system's own icons carry their shading already.
+            m_picture.m_bShadow = FALSE;
+            m_picture.Invalidate();
+        }
+        if (m_mainInstruction.SubclassDlgItem(m_nSeparatorID - 2, this)) {
+            m_mainInstruction.SetFontScale(kInstructionFontScale);
+            m_mainInstruction.m_bCustomTextColor = TRUE;
+            m_mainInstruction.m_crTextColor = kInstructionColor;
+            FitText(m_mainInstruction, pDC);
+        }
+        // Measured after the instruction has pushed it down.
+        if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
+            m_content.SetFontScale(kContentFontScale);
+            FitText(m_content, pDC);
+        }
+        ::ReleaseDC(m_hWnd, hdc);
+    }
+    if (CWnd* pSeparator = GetSeparator())
+        pSeparator->ShowWindow(SW_HIDE);
+    RefreshUpperColor();
+    return TRUE;
+}
+
+void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC)
+{
+    CRect rcOld;
+    const int nGrowth = text.FitHeightToText(pDC, &rcOld);
+    if (nGrowth > 0)
+        Grow(rcOld.bottom, nGrowth);
+}
+
+// Grows the dialog downwards by nGrowth pixels and moves every window whose
+// top lies at or below the screen line nThreshold down by as much.
+void CTaskDialogQK::Grow(int nThreshold, int nGrowth)
+{
+    CRect rc;
+    GetWindowRect(&rc);
+    SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
+    int pair[2] = {nThreshold, nGrowth};
+    EnumChildWindows(m_hWnd, MoveChildBelow, reinterpret_cast<LPARAM>(pair));
+}
+
+BOOL CALLBACK CTaskDialogQK::MoveChildBelow(HWND hwnd, LPARAM lParam)
+{
+    const int* pair = reinterpret_cast<const int*>(lParam);
+    RECT rc;
+    ::GetWindowRect(hwnd, &rc);
+    HWND hParent = ::GetParent(hwnd);
+    if (rc.top >= pair[0] && hParent) {
+        POINT pt = {rc.left, rc.top};
+        ::ScreenToClient(hParent, &pt);
+        ::SetWindowPos(hwnd, nullptr, pt.x, pt.y + pair[1], 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    }
+    return TRUE;
+}
+
+CWnd* CTaskDialogQK::GetSeparator()
+{
+    return m_nSeparatorID != -1 && ::IsWindow(m_hWnd) ? GetDlgItem(m_nSeparatorID) : nullptr;
+}
+
+void CTaskDialogQK::SetSeparatorID(int nID)
+{
+    m_nSeparatorID = nID;
+    if (CWnd* pSeparator = GetSeparator())
+        pSeparator->ShowWindow(SW_HIDE);
+}
+
+void CTaskDialogQK::RefreshUpperColor()
+{
+    m_crUpper = TaskDialogUpperColor(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNFACE));
+    if (m_hbrUpper)
+        DeleteObject(m_hbrUpper);
+    m_hbrUpper = CreateSolidBrush(m_crUpper);
+}
+
+void CTaskDialogQK::OnSysColorChange()
+{
+    // The new colour shows at the next paint; nothing is invalidated.
+    RefreshUpperColor();
+    CDialog::OnSysColorChange();
+}
+
+void CTaskDialogQK::OnPaint()
+{
+    if (CWnd* pSeparator = GetSeparator()) {
+        CPaintDC dc(this);
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        CRect rcSeparator;
+        pSeparator->GetWindowRect(&rcSeparator);
+        ScreenToClient(&rcSeparator);
+        const int b = rcSeparator.bottom;
+        dc.FillSolidRect(rcClient.left, rcClient.top, rcClient.Width(), b - rcClient.top, m_crUpper);
+        dc.FillSolidRect(rcClient.left, b, rcClient.Width(), 1, GetSysColor(COLOR_3DDKSHADOW));
+    }
+    Default();
+}
+
+// Controls of the upper area draw on its colour, with a transparent text
+// background; the dialog itself and the footer keep the default colours.
+HBRUSH CTaskDialogQK::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (m_nSeparatorID == -1 || nCtlColor == CTLCOLOR_DLG || !pWnd || !pWnd->GetSafeHwnd())
+        return hbr;
+    CWnd* pSeparator = GetSeparator();
+    if (!pSeparator)
+        return hbr;
+    CRect rcControl, rcSeparator;
+    pWnd->GetWindowRect(&rcControl);
+    pSeparator->GetWindowRect(&rcSeparator);
+    if (rcControl.top < rcSeparator.top) {
+        pDC->SetBkMode(TRANSPARENT);
+        return m_hbrUpper;
+    }
+    return hbr;
 }
 
 void CTaskDialogQK::OnCommandRange(UINT nID)

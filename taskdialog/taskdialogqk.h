@@ -5,6 +5,9 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+#include "staticqk_image.h"
+#include "staticqk_text.h"
+
 // The global-memory calls of the template writer, replaceable so that tests
 // can make them fail.
 struct TaskDialogMemoryCalls {
@@ -20,6 +23,10 @@ extern TaskDialogMemoryCalls g_taskDialogMemory;
 // buffer of at least 256 characters holding nLength characters (a longer
 // path counts as its first 255). Returns null when nLength is 0.
 LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength);
+
+// The colour of a task dialog's upper area: 0.7 of the window colour and 0.3
+// of the button face, per channel, truncated.
+COLORREF TaskDialogUpperColor(COLORREF crWindow, COLORREF crFace);
 
 class CTaskDialogQK : public CDialog {
 public:
@@ -38,14 +45,31 @@ public:
     WORD* AppendItem(WORD wClass, DWORD dwStyle, DWORD dwExStyle, short x, short y, short cx,
                      short cy, WORD wID);
 
+    // The control whose window marks the lower edge of the upper area (-1:
+    // none); hidden at once when the dialog exists.
+    void SetSeparatorID(int nID);
+
+    // EnumChildWindows callback: moves a window whose top is at or below a
+    // screen line down. lParam points to {line, pixels}.
+    static BOOL CALLBACK MoveChildBelow(HWND hwnd, LPARAM lParam);
+
 protected:
+    COLORREF m_crUpper;
+    HBRUSH m_hbrUpper;
     int m_nSeparatorID;
     HGLOBAL m_hTemplate;
     BYTE* m_pTemplate;
     int m_nTemplateLen;
     int m_nTemplateAlloc;
     LPCTSTR m_pszIcon;
+    CStaticQK_Image m_picture;
+    CStaticQK_Text m_mainInstruction;
+    CStaticQK_Text m_content;
 
+    virtual BOOL OnInitDialog();
+    afx_msg void OnPaint();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnSysColorChange();
     afx_msg void OnCommandRange(UINT nID);
     DECLARE_MESSAGE_MAP()
 
@@ -58,4 +82,9 @@ private:
     int AppendButtons(int nCommonButtons, short cxDialog);
     int AppendPicture(HINSTANCE hInstance);
     void AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText);
+
+    void RefreshUpperColor();
+    void FitText(CStaticQK_Text& text, CDC* pDC);
+    void Grow(int nThreshold, int nGrowth);
+    CWnd* GetSeparator();
 };

@@ -1,17 +1,22 @@
 // Drives a modal dialog from inside its own message loop: once a visible
 // dialog of this thread is up, a thread timer hands it to the script's
-// action. A dialog the action does not end is closed after a few seconds,
-// so that a broken test fails instead of hanging.
+// steps, one step per tick, so that what a step posts is handled before the
+// next one runs. A dialog the steps do not end is closed after a few
+// seconds, so that a broken test fails instead of hanging.
 #pragma once
-#include <windows.h>
+#include <afxwin.h>
 
 #include <functional>
+#include <vector>
 
 namespace zz {
 
 class ModalScript {
 public:
-    explicit ModalScript(std::function<void(HWND)> action) : action_(std::move(action))
+    using Step = std::function<void(HWND)>;
+
+    explicit ModalScript(Step action) : ModalScript(std::vector<Step>{std::move(action)}) {}
+    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps))
     {
         s_current = this;
         timer_ = SetTimer(nullptr, 0, 20, Tick);
@@ -32,7 +37,15 @@ public:
         return found;
     }
 
-    bool Acted() const { return acted_; }
+    bool Acted() const { return next_ > 0; }
+
+    // Where keys go: the focused control, or the dialog when nothing of this
+    // thread has the focus.
+    static HWND KeyTarget(HWND dlg)
+    {
+        const HWND focus = GetFocus();
+        return focus ? focus : dlg;
+    }
 
 private:
     static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lParam)
@@ -53,18 +66,21 @@ private:
         HWND dlg = FindDialog();
         if (!dlg)
             return;
-        if (!self->acted_) {
-            self->acted_ = true;
-            self->action_(dlg);
+        if (self->next_ < self->steps_.size()) {
+            self->steps_[self->next_++](dlg);
         } else if (++self->ticksAfter_ > 250) {
-            EndDialog(dlg, -2);  // the action did not end it
+            // The steps did not end it; -2 is no answer a test expects.
+            if (CDialog* p = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dlg)))
+                p->EndDialog(-2);
+            else
+                EndDialog(dlg, -2);
         }
     }
 
     static inline ModalScript* s_current = nullptr;
-    std::function<void(HWND)> action_;
+    std::vector<Step> steps_;
+    size_t next_ = 0;
     UINT_PTR timer_ = 0;
-    bool acted_ = false;
     int ticksAfter_ = 0;
 };
 

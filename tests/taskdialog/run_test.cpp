@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     Input, TaskDialogRun,
     ::testing::Values(
         RunCase{"Escape",
-                [](HWND) {
-                    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
-                    PostMessageA(GetFocus(), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+                [](HWND dlg) {
+                    PostMessageA(zz::ModalScript::KeyTarget(dlg), WM_KEYDOWN, VK_ESCAPE, 1);
+                    PostMessageA(zz::ModalScript::KeyTarget(dlg), WM_KEYUP, VK_ESCAPE, 0xC0000001);
                 },
                 IDCANCEL},
         RunCase{"CloseBox", [](HWND dlg) { PostMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},

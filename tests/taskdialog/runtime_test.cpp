@@ -1,0 +1,352 @@
+// The running task dialog: its growth to fit the texts, the upper area's
+// colour and line, the control-colour answers, the decorations it binds and
+// the commands that end it, read from the real dialog under Wine.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogfontoccmanager.h"
+#include "mfc_printers.h"
+#include "modal_script.h"
+#include "resource.h"
+#include "staticqk_text.h"
+#include "taskdialogqk.h"
+#include "test_config.h"
+
+namespace {
+
+const int kPicture = 254, kInstruction = 253, kContent = 252, kSeparator = 255;
+
+// Every dialog here is created through the demo's font override, as in the demo.
+class FontOverrideEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { AfxEnableControlContainer(new CDialogFontOccManager); }
+};
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new FontOverrideEnvironment);
+
+class RuntimeProbe : public CTaskDialogQK {
+public:
+    using CTaskDialogQK::CTaskDialogQK;
+    HBRUSH UpperBrush() const { return m_hbrUpper; }
+    COLORREF UpperColor() const { return m_crUpper; }
+    BOOL PictureShadow() const { return m_picture.m_bShadow; }
+    HWND PictureWindow() const { return m_picture.m_hWnd; }
+};
+
+// Window rectangles of the dialog's controls, in its client coordinates.
+struct Layout {
+    CRect window;
+    CRect client;
+    std::map<int, CRect> controls;
+    std::map<int, bool> visible;
+
+    // Dialog units to pixels as the dialog manager converts a template item:
+    // position and size each on their own.
+    CRect Dlu(HWND dlg, int x, int y, int cx, int cy) const
+    {
+        CRect rc(x, y, cx, cy);
+        MapDialogRect(dlg, &rc);
+        return CRect(rc.left, rc.top, rc.left + rc.right, rc.top + rc.bottom);
+    }
+};
+
+Layout Capture(HWND dlg)
+{
+    Layout l;
+    GetWindowRect(dlg, &l.window);
+    GetClientRect(dlg, &l.client);
+    for (HWND child = GetWindow(dlg, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        CRect rc;
+        GetWindowRect(child, &rc);
+        MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&rc), 2);
+        l.controls[GetDlgCtrlID(child)] = rc;
+        l.visible[GetDlgCtrlID(child)] = IsWindowVisible(child) != FALSE;
+    }
+    return l;
+}
+
+// Runs dlg, calls inspect with the dialog up, then ends it.
+int RunWith(CTaskDialogQK& dlg, std::function<void(HWND)> inspect)
+{
+    zz::ModalScript script({inspect, [](HWND h) { PostMessageA(h, WM_COMMAND, IDCANCEL, 0); }});
+    return static_cast<int>(dlg.DoModal());
+}
+
+Layout RunLayout(const char* instruction, const char* content, LPCTSTR icon = MAKEINTRESOURCE(IDB_PICTURE))
+{
+    Layout l;
+    RuntimeProbe dlg(nullptr, nullptr, "layout", instruction, content,
+                     TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, icon);
+    RunWith(dlg, [&](HWND h) { l = Capture(h); });
+    return l;
+}
+
+// How many pixels text needs beyond cyAvailable, word-wrapped to cx in the
+// message font scaled by factor: the growth the dialog must show.
+int MissingPixels(const char* text, double factor, int cx, int cyAvailable)
+{
+    NONCLIENTMETRICSA ncm = {};
+    ncm.cbSize = 340;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 340, &ncm, 0);
+    LOGFONTA lf = ncm.lfMessageFont;
+    lf.lfHeight = ScaleFontHeight(lf.lfHeight, factor);
+    HFONT font = CreateFontIndirectA(&lf);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT rc = {0, 0, cx, 9999};
+    DrawTextA(dc, text, -1, &rc, DT_CALCRECT | DT_WORDBREAK);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return rc.bottom > cyAvailable ? rc.bottom - cyAvailable : 0;
+}
+
+const char kThreeLines[] = "one\ntwo\nthree";
+const char kLongInstruction[] =
+    "A main instruction long enough to need more than one line of the enlarged font, and then "
+    "some more words so that it needs a third line as well";
+
+TEST(TaskDialogGrowth, ShortTextsChangeNothing)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "layout", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
+                     MAKEINTRESOURCE(IDB_PICTURE));
+    RunWith(dlg, [](HWND h) {
+        const Layout l = Capture(h);
+        const CRect dialog = l.Dlu(h, 0, 0, 242, 102);
+        EXPECT_EQ(dialog.Width(), l.client.Width());
+        EXPECT_EQ(dialog.Height(), l.client.Height());
+        EXPECT_EQ(l.Dlu(h, 36, 43, 198, 20), l.controls.at(kContent));
+        EXPECT_EQ(l.Dlu(h, 36, 5, 198, 28), l.controls.at(kInstruction));
+        EXPECT_EQ(l.Dlu(h, 124, 81, 50, 15), l.controls.at(IDYES));
+        EXPECT_EQ(l.Dlu(h, 180, 81, 50, 15), l.controls.at(IDNO));
+        EXPECT_FALSE(l.visible.at(kSeparator)) << "the separator is hidden";
+    });
+}
+
+TEST(TaskDialogGrowth, ThreeLineContentPushesTheRestDown)
+{
+    const Layout base = RunLayout("i", "c");
+    const Layout grown = RunLayout("i", kThreeLines);
+    const CRect content = base.controls.at(kContent);
+    const int g = MissingPixels(kThreeLines, 1.2, content.Width(), content.Height());
+    ASSERT_GT(g, 0);
+
+    EXPECT_EQ(base.window.Height() + g, grown.window.Height());
+    EXPECT_EQ(base.window.TopLeft(), grown.window.TopLeft()) << "the dialog keeps its place";
+    EXPECT_EQ(base.window.Width(), grown.window.Width());
+    CRect expected = content;
+    expected.bottom += g;
+    EXPECT_EQ(expected, grown.controls.at(kContent));
+    for (int id : {kSeparator, IDYES, IDNO}) {
+        CRect moved = base.controls.at(id);
+        moved.OffsetRect(0, g);
+        EXPECT_EQ(moved, grown.controls.at(id)) << "control " << id;
+    }
+    for (int id : {kPicture, kInstruction})
+        EXPECT_EQ(base.controls.at(id), grown.controls.at(id)) << "control " << id;
+}
+
+TEST(TaskDialogGrowth, LongInstructionMovesTheContentFirst)
+{
+    const Layout base = RunLayout("i", "c");
+    const Layout grown = RunLayout(kLongInstruction, kThreeLines);
+    const CRect instruction = base.controls.at(kInstruction);
+    const CRect content = base.controls.at(kContent);
+    const int g1 = MissingPixels(kLongInstruction, 1.6, instruction.Width(), instruction.Height());
+    const int g2 = MissingPixels(kThreeLines, 1.2, content.Width(), content.Height());
+    ASSERT_GT(g1, 0);
+    ASSERT_GT(g2, 0);
+
+    EXPECT_EQ(base.window.Height() + g1 + g2, grown.window.Height());
+    EXPECT_EQ(instruction.Height() + g1, grown.controls.at(kInstruction).Height());
+    EXPECT_EQ(instruction.top, grown.controls.at(kInstruction).top);
+    EXPECT_EQ(content.top + g1, grown.controls.at(kContent).top);
+    EXPECT_EQ(content.Height() + g2, grown.controls.at(kContent).Height());
+    EXPECT_EQ(base.controls.at(IDYES).top + g1 + g2, grown.controls.at(IDYES).top);
+    EXPECT_EQ(base.controls.at(kSeparator).top + g1 + g2, grown.controls.at(kSeparator).top);
+    EXPECT_EQ(base.controls.at(kPicture), grown.controls.at(kPicture));
+}
+
+TEST(TaskDialogUpperColor, Mix)
+{
+    struct Case {
+        COLORREF window, face, upper;
+    };
+    const Case kCases[] = {
+        {RGB(255, 255, 255), RGB(236, 233, 216), RGB(249, 248, 243)},
+        {RGB(255, 255, 255), RGB(212, 208, 200), RGB(242, 240, 238)},
+        {RGB(212, 212, 212), RGB(212, 212, 212), RGB(211, 211, 211)},
+        {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)},
+        {RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0)},
+        // This machine's light style.
+        {RGB(255, 255, 255), RGB(245, 245, 245), RGB(252, 252, 252)},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.upper, TaskDialogUpperColor(c.window, c.face)) << std::hex << c.window << " " << c.face;
+}
+
+TEST(TaskDialogUpperColor, BrushIsReplacedOnAColourChange)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "t", "i", "c", 0, nullptr);
+    const COLORREF expected = TaskDialogUpperColor(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(expected, dlg.UpperColor()) << "ready from construction";
+    RunWith(dlg, [&](HWND h) {
+        const HBRUSH before = dlg.UpperBrush();
+        SendMessageA(h, WM_SYSCOLORCHANGE, 0, 0);
+        const HBRUSH after = dlg.UpperBrush();
+        EXPECT_EQ(static_cast<DWORD>(OBJ_BRUSH), GetObjectType(after));
+        if (after != before) {
+            EXPECT_EQ(0u, GetObjectType(before)) << "the old brush is deleted";
+        }
+        LOGBRUSH lb = {};
+        GetObjectA(after, sizeof lb, &lb);
+        EXPECT_EQ(expected, lb.lbColor);
+    });
+}
+
+COLORREF ScreenPixel(HWND dlg, int x, int y)
+{
+    HDC dc = GetDC(dlg);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(dlg, dc);
+    return c;
+}
+
+TEST(TaskDialogPaint, UpperAreaLineAndFooter)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "paint", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
+                     MAKEINTRESOURCE(IDB_PICTURE));
+    RunWith(dlg, [&](HWND h) {
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const Layout l = Capture(h);
+        const int b = l.controls.at(kSeparator).bottom;
+        const COLORREF upper = dlg.UpperColor();
+        EXPECT_EQ(upper, ScreenPixel(h, 2, 2));
+        EXPECT_EQ(upper, ScreenPixel(h, l.client.right - 2, b - 1)) << "down to the separator's bottom";
+        EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), ScreenPixel(h, 2, b));
+        EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), ScreenPixel(h, l.client.right - 1, b));
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), ScreenPixel(h, 2, b + 1)) << "the footer";
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), ScreenPixel(h, 2, l.client.bottom - 2));
+        // Inside the statics, away from their text, the upper colour shows through.
+        const CRect content = l.controls.at(kContent);
+        EXPECT_EQ(upper, ScreenPixel(h, content.right - 2, content.top + 1));
+        const CRect picture = l.controls.at(kPicture);
+        EXPECT_EQ(upper, ScreenPixel(h, picture.left, picture.top)) << "the key colour is transparent";
+    });
+}
+
+TEST(TaskDialogPaint, ControlColourAnswers)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "colours", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, nullptr);
+    RunWith(dlg, [&](HWND h) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        struct Ask {
+            UINT msg;
+            HWND ctl;
+            bool upper;
+        };
+        const Ask kAsks[] = {
+            {WM_CTLCOLORSTATIC, GetDlgItem(h, kContent), true},
+            {WM_CTLCOLORSTATIC, GetDlgItem(h, kInstruction), true},
+            {WM_CTLCOLORBTN, GetDlgItem(h, IDYES), false},
+            {WM_CTLCOLORSTATIC, GetDlgItem(h, kSeparator), false},
+            {WM_CTLCOLORDLG, h, false},
+        };
+        for (const Ask& a : kAsks) {
+            SetBkMode(dc, OPAQUE);
+            const HBRUSH hbr = reinterpret_cast<HBRUSH>(
+                SendMessageA(h, a.msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(a.ctl)));
+            EXPECT_EQ(a.upper, hbr == dlg.UpperBrush()) << "control " << GetDlgCtrlID(a.ctl);
+            EXPECT_EQ(a.upper ? TRANSPARENT : OPAQUE, GetBkMode(dc)) << "control " << GetDlgCtrlID(a.ctl);
+        }
+        DeleteDC(dc);
+    });
+}
+
+TEST(TaskDialogDecorations, SystemIconsGoWithoutShadow)
+{
+    struct Case {
+        UINT_PTR icon;
+        BOOL shadow;
+    };
+    for (const Case c : {Case{0xFFFF, FALSE}, Case{0xFFFD, FALSE}, Case{IDB_PICTURE, TRUE}}) {
+        RuntimeProbe dlg(nullptr, nullptr, "t", "i", "c", 0, reinterpret_cast<LPCTSTR>(c.icon));
+        RunWith(dlg, [&](HWND h) {
+            EXPECT_EQ(GetDlgItem(h, kPicture), dlg.PictureWindow()) << "the picture is bound";
+            EXPECT_EQ(c.shadow, dlg.PictureShadow()) << c.icon;
+        });
+    }
+}
+
+TEST(TaskDialogDecorations, InstructionIsBlue)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "t", "Instruction", "c", 0, nullptr);
+    RunWith(dlg, [&](HWND h) {
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const CRect rc = Capture(h).controls.at(kInstruction);
+        int blue = 0;
+        HDC dc = GetDC(h);
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.left + 120; ++x)
+                blue += GetPixel(dc, x, y) == RGB(0, 50, 150);
+        ReleaseDC(h, dc);
+        EXPECT_GT(blue, 20);
+    });
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<UINT> keys;  // one key per step, posted to the focused control
+    int result;
+};
+
+class TaskDialogKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TaskDialogKeys, EndWith)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "keys", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, nullptr);
+    std::vector<zz::ModalScript::Step> steps;
+    for (UINT vk : GetParam().keys)
+        steps.push_back([vk](HWND h) {
+            PostMessageA(zz::ModalScript::KeyTarget(h), WM_KEYDOWN, vk, 1);
+            PostMessageA(zz::ModalScript::KeyTarget(h), WM_KEYUP, vk, 0xC0000001);
+        });
+    zz::ModalScript script(steps);
+    EXPECT_EQ(GetParam().result, dlg.DoModal());
+}
+
+// Wine's dialog manager does not make the first focused push button the
+// default at creation, so Enter goes to a button once a Tab has moved the
+// focus, and the default look with it.
+INSTANTIATE_TEST_SUITE_P(
+    Input, TaskDialogKeys,
+    ::testing::Values(KeyCase{"Escape", {VK_ESCAPE}, IDCANCEL},
+                      KeyCase{"TabEnter", {VK_TAB, VK_RETURN}, IDNO},
+                      KeyCase{"TabTabEnter", {VK_TAB, VK_TAB, VK_RETURN}, IDYES}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(TaskDialogSeparator, ResourceDialogChoosesItsOwn)
+{
+    RuntimeProbe dlg(IDD_TASKBUTTON_DEMO, nullptr);
+    RunWith(dlg, [&](HWND h) {
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(h, IDC_SEPARATOR)));
+        dlg.SetSeparatorID(IDC_SEPARATOR);
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(h, IDC_SEPARATOR)));
+        HDC dc = CreateCompatibleDC(nullptr);
+        const LRESULT above = SendMessageA(h, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(GetDlgItem(h, IDC_INSTRUCTION)));
+        const LRESULT below = SendMessageA(h, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(GetDlgItem(h, IDCANCEL)));
+        DeleteDC(dc);
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.UpperBrush()), above);
+        EXPECT_NE(reinterpret_cast<LRESULT>(dlg.UpperBrush()), below);
+    });
+    dlg.SetSeparatorID(-1);  // no window any more: only the id changes
+}
+
+}  // namespace
