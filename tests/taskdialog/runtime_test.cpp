@@ -13,6 +13,7 @@
 #include "mfc_printers.h"
 #include "modal_script.h"
 #include "resource.h"
+#include "screenshot.h"
 #include "staticqk_text.h"
 #include "taskdialogqk.h"
 #include "test_config.h"
@@ -329,6 +330,81 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TabEnter", {VK_TAB, VK_RETURN}, IDNO},
                       KeyCase{"TabTabEnter", {VK_TAB, VK_TAB, VK_RETURN}, IDYES}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The demo's first dialog as a person sees it, under the configuration of
+// the run; a screenshot is left beside the test program.
+TEST(TaskDialogDemo, DefaultDialogAsShown)
+{
+    const char kInstructionText[] = "Your viewing the default behavior for CTaskDialogQK";
+    const char kContentText[] =
+        "Most features of the Vista 'TaskDialog' function are available.  You can also derive from "
+        "CTaskDialogQK to customize dialogs.\n\nWould you like to see a customized dialog with task "
+        "buttons?";
+    RuntimeProbe dlg(nullptr, nullptr, "ZezuriZI CTaskDialogQK Demo", kInstructionText, kContentText,
+                     TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
+    const auto inspect = [&](HWND h) {
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+        char caption[64] = "";
+        GetWindowTextA(h, caption, sizeof caption);
+        EXPECT_STREQ("ZezuriZI CTaskDialogQK Demo", caption);
+
+        const Layout l = Capture(h);
+        const CRect instruction0 = l.Dlu(h, 36, 5, 198, 28);
+        const CRect content0 = l.Dlu(h, 36, 43, 198, 20);
+        const int g1 = MissingPixels(kInstructionText, 1.6, instruction0.Width(), instruction0.Height());
+        const int g2 = MissingPixels(kContentText, 1.2, content0.Width(), content0.Height());
+        EXPECT_GT(g2, 0) << "the content needs more than its two template lines";
+
+        EXPECT_EQ(l.Dlu(h, 0, 0, 242, 102).Width(), l.client.Width());
+        EXPECT_EQ(l.Dlu(h, 0, 0, 242, 102).Height() + g1 + g2, l.client.Height());
+        EXPECT_EQ(l.Dlu(h, 8, 8, 20, 20).TopLeft(), l.controls.at(kPicture).TopLeft());
+        EXPECT_EQ(instruction0.TopLeft(), l.controls.at(kInstruction).TopLeft());
+        EXPECT_EQ(instruction0.Height() + g1, l.controls.at(kInstruction).Height());
+        EXPECT_EQ(content0.top + g1, l.controls.at(kContent).top);
+        EXPECT_EQ(content0.Height() + g2, l.controls.at(kContent).Height());
+        for (int id : {IDYES, IDNO}) {
+            CRect button = l.Dlu(h, id == IDYES ? 124 : 180, 81, 50, 15);
+            button.OffsetRect(0, g1 + g2);
+            EXPECT_EQ(button, l.controls.at(id)) << "button " << id;
+        }
+
+        HDC dc = GetDC(h);
+        const int b = l.controls.at(kSeparator).bottom;
+        EXPECT_EQ(dlg.UpperColor(), GetPixel(dc, 2, 2));
+        EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), GetPixel(dc, 2, b));
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), GetPixel(dc, 2, b + 1));
+        // The picture: its key colour never shows; its emblem does.
+        const CRect picture = l.controls.at(kPicture);
+        int key = 0;
+        for (int y = picture.top; y < picture.top + 32; ++y)
+            for (int x = picture.left; x < picture.left + 32; ++x)
+                key += GetPixel(dc, x, y) == RGB(204, 153, 0);
+        EXPECT_EQ(0, key);
+        EXPECT_NE(dlg.UpperColor(), GetPixel(dc, picture.left + 16, picture.top + 16));
+        int blue = 0;
+        const CRect instruction = l.controls.at(kInstruction);
+        for (int y = instruction.top; y < instruction.bottom; ++y)
+            for (int x = instruction.left; x < instruction.right; ++x)
+                blue += GetPixel(dc, x, y) == RGB(0, 50, 150);
+        EXPECT_GT(blue, 50);
+        int dark = 0;
+        const CRect content = l.controls.at(kContent);
+        for (int y = content.top; y < content.bottom; ++y)
+            for (int x = content.left; x < content.right; ++x)
+                dark += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT);
+        EXPECT_GT(dark, 100) << "the content's text";
+        ReleaseDC(h, dc);
+    };
+    // Wine copies a window's drawing to the X server a moment after it was
+    // drawn: the screenshot is taken a step later.
+    const auto screenshot = [](HWND h) {
+        EXPECT_TRUE(zz::SaveWindowScreenshot(h, "default_dialog." + zz::Config() + ".bmp"));
+    };
+    zz::ModalScript script({inspect, [](HWND) {}, screenshot,
+                            [](HWND h) { PostMessageA(h, WM_COMMAND, IDCANCEL, 0); }});
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
 
 TEST(TaskDialogSeparator, ResourceDialogChoosesItsOwn)
 {
