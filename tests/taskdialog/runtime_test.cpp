@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -191,6 +192,16 @@ TEST(TaskDialogUpperColor, Mix)
         EXPECT_EQ(c.upper, TaskDialogUpperColor(c.window, c.face)) << std::hex << c.window << " " << c.face;
 }
 
+std::vector<HWND> g_colourChanged;
+
+LRESULT CALLBACK RecordColourChange(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && cwp->message == WM_SYSCOLORCHANGE)
+        g_colourChanged.push_back(cwp->hwnd);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 TEST(TaskDialogUpperColor, BrushIsReplacedOnAColourChange)
 {
     RuntimeProbe dlg(nullptr, nullptr, "t", "i", "c", 0, nullptr);
@@ -198,7 +209,14 @@ TEST(TaskDialogUpperColor, BrushIsReplacedOnAColourChange)
     EXPECT_EQ(expected, dlg.UpperColor()) << "ready from construction";
     RunWith(dlg, [&](HWND h) {
         const HBRUSH before = dlg.UpperBrush();
+        g_colourChanged.clear();
+        HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordColourChange, nullptr, GetCurrentThreadId());
         SendMessageA(h, WM_SYSCOLORCHANGE, 0, 0);
+        UnhookWindowsHookEx(hook);
+        for (int id : {kInstruction, kContent})
+            EXPECT_NE(g_colourChanged.end(),
+                      std::find(g_colourChanged.begin(), g_colourChanged.end(), GetDlgItem(h, id)))
+                << "the decoration " << id << " hears of it too";
         const HBRUSH after = dlg.UpperBrush();
         EXPECT_EQ(static_cast<DWORD>(OBJ_BRUSH), GetObjectType(after));
         if (after != before) {
