@@ -331,10 +331,8 @@ void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
 	if (lpRect == NULL || m_hDC == NULL)
 		return;
-	COLORREF clrOld = ::SetBkColor(m_hDC, clr);
+	::SetBkColor(m_hDC, clr);
 	::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, lpRect, NULL, 0, NULL);
-	if (clrOld != CLR_INVALID)
-		::SetBkColor(m_hDC, clrOld);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)

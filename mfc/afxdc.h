@@ -79,8 +79,9 @@ public:
 	BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
 	BOOL GetOutputTextMetrics(LPTEXTMETRIC lpMetrics) const;
 
-	// Filling and frames. FillSolidRect and Draw3dRect leave the background
-	// colour as they found it.
+	// Filling and frames. FillSolidRect and Draw3dRect fill through the
+	// background colour and leave it set to the last colour they filled with;
+	// painting code that draws opaque text afterwards sets its own.
 	void FillRect(LPCRECT lpRect, CBrush* pBrush);
 	void FillSolidRect(LPCRECT lpRect, COLORREF clr);
 	void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);

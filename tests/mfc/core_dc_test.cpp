@@ -269,7 +269,7 @@ TEST(CDC, Draw3dRectPaintsTheEdgesInTheirColours)
 	};
 	for (const Probe& p : probes)
 		EXPECT_EQ(p.color, dc.GetPixel(p.x, p.y)) << p.x << "," << p.y;
-	EXPECT_EQ(RGB(0, 255, 0), dc.GetBkColor());
+	EXPECT_EQ(kBottomRight, dc.GetBkColor()) << "the last fill colour stays set";
 	dc.Detach();
 }
 
