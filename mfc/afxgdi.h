@@ -16,89 +16,89 @@ class CDC;
 
 class CGdiObject : public CObject
 {
-	DECLARE_DYNAMIC(CGdiObject)
+    DECLARE_DYNAMIC(CGdiObject)
 public:
-	HGDIOBJ m_hObject;
+    HGDIOBJ m_hObject;
 
-	CGdiObject();
-	~CGdiObject() override;
+    CGdiObject();
+    ~CGdiObject() override;
 
-	operator HGDIOBJ() const { return m_hObject; }
-	// NULL for an empty wrapper, and for a NULL wrapper pointer as well.
-	HGDIOBJ GetSafeHandle() const;
+    operator HGDIOBJ() const { return m_hObject; }
+    // NULL for an empty wrapper, and for a NULL wrapper pointer as well.
+    HGDIOBJ GetSafeHandle() const;
 
-	static CGdiObject* PASCAL FromHandle(HGDIOBJ hObject);
-	static void PASCAL DeleteTempMap();
+    static CGdiObject* PASCAL FromHandle(HGDIOBJ hObject);
+    static void PASCAL DeleteTempMap();
 
-	// Attach fails (FALSE) for a NULL handle or when a handle is already
-	// attached; the caller keeps ownership of hObject then.
-	BOOL Attach(HGDIOBJ hObject);
-	HGDIOBJ Detach();
-	// Deletes the attached object; FALSE when there is none.
-	BOOL DeleteObject();
+    // Attach fails (FALSE) for a NULL handle or when a handle is already
+    // attached; the caller keeps ownership of hObject then.
+    BOOL Attach(HGDIOBJ hObject);
+    HGDIOBJ Detach();
+    // Deletes the attached object; FALSE when there is none.
+    BOOL DeleteObject();
 
-	int GetObject(int nCount, LPVOID lpObject) const;
-	UINT GetObjectType() const;
+    int GetObject(int nCount, LPVOID lpObject) const;
+    UINT GetObjectType() const;
 
 protected:
-	// Attaches a freshly created object, deleting it when Attach refuses.
-	BOOL AttachCreated(HGDIOBJ hObject);
+    // Attaches a freshly created object, deleting it when Attach refuses.
+    BOOL AttachCreated(HGDIOBJ hObject);
 };
 
 class CBitmap : public CGdiObject
 {
-	DECLARE_DYNAMIC(CBitmap)
+    DECLARE_DYNAMIC(CBitmap)
 public:
-	static CBitmap* PASCAL FromHandle(HBITMAP hBitmap);
+    static CBitmap* PASCAL FromHandle(HBITMAP hBitmap);
 
-	BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount,
-		const void* lpBits);
-	BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount,
+        const void* lpBits);
+    BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
 
-	operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
-	int GetBitmap(BITMAP* pBitMap) const;
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+    int GetBitmap(BITMAP* pBitMap) const;
 };
 
 class CBrush : public CGdiObject
 {
-	DECLARE_DYNAMIC(CBrush)
+    DECLARE_DYNAMIC(CBrush)
 public:
-	CBrush();
-	// A solid brush; on failure the wrapper stays empty.
-	explicit CBrush(COLORREF crColor);
+    CBrush();
+    // A solid brush; on failure the wrapper stays empty.
+    explicit CBrush(COLORREF crColor);
 
-	static CBrush* PASCAL FromHandle(HBRUSH hBrush);
+    static CBrush* PASCAL FromHandle(HBRUSH hBrush);
 
-	BOOL CreateSolidBrush(COLORREF crColor);
+    BOOL CreateSolidBrush(COLORREF crColor);
 
-	operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
 };
 
 class CFont : public CGdiObject
 {
-	DECLARE_DYNAMIC(CFont)
+    DECLARE_DYNAMIC(CFont)
 public:
-	static CFont* PASCAL FromHandle(HFONT hFont);
+    static CFont* PASCAL FromHandle(HFONT hFont);
 
-	BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
+    BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
 
-	operator HFONT() const { return static_cast<HFONT>(m_hObject); }
-	int GetLogFont(LOGFONT* pLogFont) const;
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
+    int GetLogFont(LOGFONT* pLogFont) const;
 };
 
 class CPen : public CGdiObject
 {
-	DECLARE_DYNAMIC(CPen)
+    DECLARE_DYNAMIC(CPen)
 public:
-	CPen();
-	// On failure the wrapper stays empty.
-	CPen(int nPenStyle, int nWidth, COLORREF crColor);
+    CPen();
+    // On failure the wrapper stays empty.
+    CPen(int nPenStyle, int nWidth, COLORREF crColor);
 
-	static CPen* PASCAL FromHandle(HPEN hPen);
+    static CPen* PASCAL FromHandle(HPEN hPen);
 
-	BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
 
-	operator HPEN() const { return static_cast<HPEN>(m_hObject); }
+    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
 };
 
 #endif

@@ -6,10 +6,10 @@ HINSTANCE g_hInstResource = NULL;
 
 HINSTANCE AFXAPI AfxGetResourceHandle()
 {
-	return g_hInstResource != NULL ? g_hInstResource : ::GetModuleHandleA(NULL);
+    return g_hInstResource != NULL ? g_hInstResource : ::GetModuleHandleA(NULL);
 }
 
 void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource)
 {
-	g_hInstResource = hInstResource;
+    g_hInstResource = hInstResource;
 }

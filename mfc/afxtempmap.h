@@ -25,20 +25,20 @@ BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);
 class CHandleMapBase
 {
 public:
-	// Deletes every temporary wrapper of this map now, whatever the lock.
-	virtual void DeleteTemp() = 0;
+    // Deletes every temporary wrapper of this map now, whatever the lock.
+    virtual void DeleteTemp() = 0;
 
 protected:
-	CHandleMapBase();  // registers with the current thread's maps
-	virtual ~CHandleMapBase();
+    CHandleMapBase();  // registers with the current thread's maps
+    virtual ~CHandleMapBase();
 
 private:
-	friend BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps);
-	CHandleMapBase* m_pNextMap;
-	CHandleMapBase* m_pPrevMap;
+    friend BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps);
+    CHandleMapBase* m_pNextMap;
+    CHandleMapBase* m_pPrevMap;
 
-	CHandleMapBase(const CHandleMapBase&) = delete;
-	CHandleMapBase& operator=(const CHandleMapBase&) = delete;
+    CHandleMapBase(const CHandleMapBase&) = delete;
+    CHandleMapBase& operator=(const CHandleMapBase&) = delete;
 };
 
 // One instance per thread and wrapper family (AfxThreadHandleMap below).
@@ -48,83 +48,83 @@ template <class TObject, class THandle>
 class CHandleMap : public CHandleMapBase
 {
 public:
-	typedef TObject* (*PFNCREATE)(THandle h);
-	typedef void (*PFNDETACH)(TObject* pObject);
+    typedef TObject* (*PFNCREATE)(THandle h);
+    typedef void (*PFNDETACH)(TObject* pObject);
 
-	CHandleMap(PFNCREATE pfnCreate, PFNDETACH pfnDetach)
-		: m_pfnCreate(pfnCreate), m_pfnDetach(pfnDetach) { }
-	~CHandleMap() override { DeleteTemp(); }
+    CHandleMap(PFNCREATE pfnCreate, PFNDETACH pfnDetach)
+        : m_pfnCreate(pfnCreate), m_pfnDetach(pfnDetach) { }
+    ~CHandleMap() override { DeleteTemp(); }
 
-	// The permanent object for h, else a temporary made on demand; NULL for
-	// a NULL handle or when no wrapper can be made.
-	TObject* FromHandle(THandle h)
-	{
-		if (h == NULL)
-			return NULL;
-		if (TObject* pObject = LookupPermanent(h))
-			return pObject;
-		if (TObject* pObject = LookupTemporary(h))
-			return pObject;
-		TObject* pTemp = m_pfnCreate(h);
-		if (pTemp != NULL && !Insert(m_temporaryMap, h, pTemp))
-		{
-			Discard(pTemp);
-			pTemp = NULL;
-		}
-		return pTemp;
-	}
+    // The permanent object for h, else a temporary made on demand; NULL for
+    // a NULL handle or when no wrapper can be made.
+    TObject* FromHandle(THandle h)
+    {
+        if (h == NULL)
+            return NULL;
+        if (TObject* pObject = LookupPermanent(h))
+            return pObject;
+        if (TObject* pObject = LookupTemporary(h))
+            return pObject;
+        TObject* pTemp = m_pfnCreate(h);
+        if (pTemp != NULL && !Insert(m_temporaryMap, h, pTemp))
+        {
+            Discard(pTemp);
+            pTemp = NULL;
+        }
+        return pTemp;
+    }
 
-	TObject* LookupPermanent(THandle h) const { return Lookup(m_permanentMap, h); }
-	TObject* LookupTemporary(THandle h) const { return Lookup(m_temporaryMap, h); }
+    TObject* LookupPermanent(THandle h) const { return Lookup(m_permanentMap, h); }
+    TObject* LookupTemporary(THandle h) const { return Lookup(m_temporaryMap, h); }
 
-	// Answers FALSE (and records nothing) when memory is exhausted.
-	BOOL SetPermanent(THandle h, TObject* pObject)
-	{
-		return Insert(m_permanentMap, h, pObject);
-	}
+    // Answers FALSE (and records nothing) when memory is exhausted.
+    BOOL SetPermanent(THandle h, TObject* pObject)
+    {
+        return Insert(m_permanentMap, h, pObject);
+    }
 
-	void RemoveHandle(THandle h) { m_permanentMap.erase(h); }
+    void RemoveHandle(THandle h) { m_permanentMap.erase(h); }
 
-	void DeleteTemp() override
-	{
-		Map temps;
-		temps.swap(m_temporaryMap);
-		for (auto& entry : temps)
-			Discard(entry.second);
-	}
+    void DeleteTemp() override
+    {
+        Map temps;
+        temps.swap(m_temporaryMap);
+        for (auto& entry : temps)
+            Discard(entry.second);
+    }
 
 private:
-	typedef std::unordered_map<THandle, TObject*> Map;
+    typedef std::unordered_map<THandle, TObject*> Map;
 
-	static TObject* Lookup(const Map& map, THandle h)
-	{
-		auto it = map.find(h);
-		return it == map.end() ? NULL : it->second;
-	}
+    static TObject* Lookup(const Map& map, THandle h)
+    {
+        auto it = map.find(h);
+        return it == map.end() ? NULL : it->second;
+    }
 
-	static BOOL Insert(Map& map, THandle h, TObject* pObject)
-	{
-		try
-		{
-			map[h] = pObject;
-			return TRUE;
-		}
-		catch (...)
-		{
-			return FALSE;
-		}
-	}
+    static BOOL Insert(Map& map, THandle h, TObject* pObject)
+    {
+        try
+        {
+            map[h] = pObject;
+            return TRUE;
+        }
+        catch (...)
+        {
+            return FALSE;
+        }
+    }
 
-	void Discard(TObject* pObject)
-	{
-		m_pfnDetach(pObject);
-		delete pObject;
-	}
+    void Discard(TObject* pObject)
+    {
+        m_pfnDetach(pObject);
+        delete pObject;
+    }
 
-	PFNCREATE m_pfnCreate;
-	PFNDETACH m_pfnDetach;
-	Map m_permanentMap;
-	Map m_temporaryMap;
+    PFNCREATE m_pfnCreate;
+    PFNDETACH m_pfnDetach;
+    Map m_permanentMap;
+    Map m_temporaryMap;
 };
 
 // The calling thread's map of one family, made on first use. It is never
@@ -132,12 +132,12 @@ private:
 // the process exits. NULL only when memory is exhausted.
 template <class TMap>
 TMap* AfxThreadHandleMap(typename TMap::PFNCREATE pfnCreate,
-	typename TMap::PFNDETACH pfnDetach)
+    typename TMap::PFNDETACH pfnDetach)
 {
-	static thread_local TMap* pMap = NULL;
-	if (pMap == NULL)
-		pMap = new (std::nothrow) TMap(pfnCreate, pfnDetach);
-	return pMap;
+    static thread_local TMap* pMap = NULL;
+    if (pMap == NULL)
+        pMap = new (std::nothrow) TMap(pfnCreate, pfnDetach);
+    return pMap;
 }
 
 #endif
