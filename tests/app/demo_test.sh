@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The demo program itself on the display: its first dialog appears, and
+# Escape, the close command, No and Yes each end the program.
+#   demo_test.sh RUNNER WINE_ROOT DEMO.exe
+set -u
+runner=$1 root=$2 demo=$3
+if [ -z "${DISPLAY:-}" ]; then
+  exec "$runner" --session --root "$root" bash "$0" "$@"
+fi
+
+title="ZezuriZI CTaskDialogQK Demo"
+failures=0
+check() {  # check NAME KEY...: the keys end the program (KEEP: they do not)
+  local name=$1; shift
+  local keep=0
+  if [ "$1" = KEEP ]; then keep=1; shift; fi
+  "$runner" --root "$root" "$demo" &
+  local pid=$!
+  local win
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  if [ -z "$win" ]; then
+    echo "FAIL $name: the dialog did not appear"
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    failures=$((failures + 1))
+    return
+  fi
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.3
+  xdotool key --clearmodifiers "$@"
+  local i
+  for i in $(seq 1 $((keep ? 15 : 100))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ $keep -eq 1 ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "ok   $name (still running)"
+      xdotool key Escape
+    else
+      echo "FAIL $name: the program ended"
+      failures=$((failures + 1))
+    fi
+  elif kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL $name: the program did not end"
+    kill "$pid" 2>/dev/null
+    failures=$((failures + 1))
+  else
+    wait "$pid"
+    echo "ok   $name (exit code $?)"
+  fi
+  wait "$pid" 2>/dev/null
+}
+
+check Escape Escape
+check CloseCommand alt+F4
+check No n
+check Yes y
+check OtherKeysDoNothing KEEP q
+
+[ $failures -eq 0 ] && echo "5 passed, 0 failed" || echo "$((5 - failures)) passed, $failures failed"
+exit $((failures > 0))
