@@ -14,6 +14,7 @@
 #include "staticqk_image.h"
 #include "staticqk_text.h"
 #include "test_config.h"
+#include "text_height.h"
 
 namespace {
 
@@ -219,13 +220,7 @@ int TextHeight(HWND hwnd, HFONT font, int width)
 {
     char text[512];
     GetWindowTextA(hwnd, text, sizeof text);
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, font);
-    RECT rc = {0, 0, width, 9999};
-    DrawTextA(dc, text, -1, &rc, DT_CALCRECT | DT_WORDBREAK);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return rc.bottom;
+    return zz::WrappedTextHeight(hwnd, font, text, width);
 }
 
 TEST_F(TextStatic, FitHeightToTextLeavesAFittingTextAlone)

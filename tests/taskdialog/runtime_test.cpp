@@ -18,6 +18,7 @@
 #include "staticqk_text.h"
 #include "taskdialogqk.h"
 #include "test_config.h"
+#include "text_height.h"
 
 namespace {
 
@@ -98,14 +99,9 @@ int MissingPixels(const char* text, double factor, int cx, int cyAvailable)
     LOGFONTA lf = ncm.lfMessageFont;
     lf.lfHeight = ScaleFontHeight(lf.lfHeight, factor);
     HFONT font = CreateFontIndirectA(&lf);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    RECT rc = {0, 0, cx, 9999};
-    DrawTextA(dc, text, -1, &rc, DT_CALCRECT | DT_WORDBREAK);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    const int cy = zz::WrappedTextHeight(nullptr, font, text, cx);
     DeleteObject(font);
-    return rc.bottom > cyAvailable ? rc.bottom - cyAvailable : 0;
+    return cy > cyAvailable ? cy - cyAvailable : 0;
 }
 
 const char kThreeLines[] = "one\ntwo\nthree";
