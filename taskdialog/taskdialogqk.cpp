@@ -65,9 +65,8 @@ const int kSeparatorID = 255;
 const UINT_PTR kSystemIconThreshold = 32000;
 const int kGrowthStep = 4096;
 const int kPathBufferSize = 256;
-const int kHeaderBytes = 18;
-const int kCxOffset = 14;
-const int kItemCountOffset = 8;
+// The records are written through the system's own (2-byte packed) layouts.
+static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "template records");
 
 // Run time.
 const double kInstructionFontScale = 1.6;
@@ -80,13 +79,10 @@ const DWORD kDialogStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME 
 const DWORD kButtonStyle = WS_VISIBLE | WS_TABSTOP;
 const DWORD kTextStyle = WS_VISIBLE | SS_CENTERIMAGE;
 
-void PutWord(BYTE* p, WORD w) { memcpy(p, &w, sizeof w); }
-void PutDword(BYTE* p, DWORD d) { memcpy(p, &d, sizeof d); }
-
 void AppendWord(CTaskDialogQK& writer, WORD w)
 {
     if (BYTE* p = writer.AppendBytes(sizeof w))
-        PutWord(p, w);
+        memcpy(p, &w, sizeof w);
 }
 
 BOOL IsIntegerId(LPCTSTR psz) { return psz && IS_INTRESOURCE(psz); }
@@ -217,14 +213,14 @@ BOOL CTaskDialogQK::WriteTemplate(HINSTANCE hInstance, LPCTSTR pszWindowTitle,
                                   LPCTSTR pszMainInstruction, LPCTSTR pszContent,
                                   int nCommonButtons)
 {
-    BYTE* pHeader = AppendBytes(kHeaderBytes);
+    DLGTEMPLATE* pHeader = reinterpret_cast<DLGTEMPLATE*>(AppendBytes(sizeof(DLGTEMPLATE)));
     if (!pHeader)
         return FALSE;
     // Item count, x and y stay 0 in the zeroed buffer.
-    PutDword(pHeader, kDialogStyle);
-    PutDword(pHeader + 4, WS_EX_DLGMODALFRAME);
-    PutWord(pHeader + kCxOffset, kDialogWidth);
-    PutWord(pHeader + 16, kDialogHeight);
+    pHeader->style = kDialogStyle;
+    pHeader->dwExtendedStyle = WS_EX_DLGMODALFRAME;
+    pHeader->cx = kDialogWidth;
+    pHeader->cy = kDialogHeight;
 
     AppendWord(*this, 0);  // no menu
     AppendWord(*this, 0);  // the standard dialog class
@@ -262,7 +258,7 @@ int CTaskDialogQK::AppendButtons(int nCommonButtons, short cxDialog)
     if (kButtonPitch * n + kButtonRowMargin > cxDialog) {
         cxDialog = static_cast<short>(kButtonPitch * n + kButtonRowMargin);
         if (m_pTemplate)
-            PutWord(m_pTemplate + kCxOffset, cxDialog);
+            reinterpret_cast<DLGTEMPLATE*>(m_pTemplate)->cx = cxDialog;
         x = kButtonRowMargin;
     }
 
@@ -366,27 +362,24 @@ WORD* CTaskDialogQK::AppendItem(WORD wClass, DWORD dwStyle, DWORD dwExStyle, sho
                                 short cx, short cy, WORD wID)
 {
     AlignToDword();
-    BYTE* p = AppendBytes(18);
-    if (!p)
+    DLGITEMTEMPLATE* pItem = reinterpret_cast<DLGITEMTEMPLATE*>(AppendBytes(sizeof(DLGITEMTEMPLATE)));
+    if (!pItem)
         return nullptr;
-    WORD nItems;
-    memcpy(&nItems, m_pTemplate + kItemCountOffset, sizeof nItems);
-    PutWord(m_pTemplate + kItemCountOffset, static_cast<WORD>(nItems + 1));
+    ++reinterpret_cast<DLGTEMPLATE*>(m_pTemplate)->cdit;
 
-    PutDword(p, dwStyle | WS_CHILD);
-    PutDword(p + 4, dwExStyle);
-    PutWord(p + 8, static_cast<WORD>(x));
-    PutWord(p + 10, static_cast<WORD>(y));
-    PutWord(p + 12, static_cast<WORD>(cx));
-    PutWord(p + 14, static_cast<WORD>(cy));
-    PutWord(p + 16, wID);
+    pItem->style = dwStyle | WS_CHILD;
+    pItem->dwExtendedStyle = dwExStyle;
+    pItem->x = x;
+    pItem->y = y;
+    pItem->cx = cx;
+    pItem->cy = cy;
+    pItem->id = wID;
 
     AppendWord(*this, 0xFFFF);
-    BYTE* pClass = AppendBytes(sizeof wClass);
-    if (!pClass)
-        return nullptr;
-    PutWord(pClass, wClass);
-    return reinterpret_cast<WORD*>(pClass);
+    WORD* pClass = reinterpret_cast<WORD*>(AppendBytes(sizeof wClass));
+    if (pClass)
+        *pClass = wClass;
+    return pClass;
 }
 
 BOOL CTaskDialogQK::OnInitDialog()
