@@ -1,6 +1,7 @@
 // The runner's platform configurations really take effect: each one changes
 // what the system answers, and nothing else.
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
@@ -65,6 +66,18 @@ TEST(Platform, VisualStylesMatchConfiguration)
     const BOOL on = c == "nostyles" ? FALSE : TRUE;
     EXPECT_EQ(on, a.appThemed);
     EXPECT_EQ(on, a.themeActive);
+}
+
+TEST(Platform, CommonControlsMatchConfiguration)
+{
+    // Version 6 command links take a note; the older buttons know no such thing.
+    HWND button = CreateWindowExA(0, "BUTTON", "probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE | BS_COMMANDLINK,
+                                  10, 10, 100, 30, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, button);
+    UpdateWindow(button);  // painting a button must not abort the program
+    const BOOL noteTaken = static_cast<BOOL>(SendMessageA(button, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(L"n")));
+    DestroyWindow(button);
+    EXPECT_EQ(zz::Config() != "nouxtheme", noteTaken != FALSE);
 }
 
 TEST(Platform, AlphaBlendMatchesConfiguration)
