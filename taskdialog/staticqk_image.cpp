@@ -114,4 +114,5 @@ void CStaticQK_Image::OnSysColorChange()
 {
     if (!m_bCustomBkColor)
         m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
+    CStatic::OnSysColorChange();
 }

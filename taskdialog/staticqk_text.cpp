@@ -174,4 +174,5 @@ void CStaticQK_Text::OnSysColorChange()
 {
     if (!m_bCustomBkColor)
         m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
+    CStatic::OnSysColorChange();
 }
