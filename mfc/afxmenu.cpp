@@ -17,10 +17,17 @@ void DetachTempMenu(CMenu* pMenu)
     pMenu->m_hMenu = NULL;
 }
 
-CHandleMap<CMenu, HMENU>& MenuMap()
+// Never destroyed, so that objects in static storage can still unregister
+// while the process exits. NULL only when memory is exhausted.
+CHandleMap<CMenu, HMENU>* MenuMap()
 {
-    thread_local CHandleMap<CMenu, HMENU> map(CreateTempMenu, DetachTempMenu);
-    return map;
+    return AfxThreadHandleMap<CHandleMap<CMenu, HMENU>>(CreateTempMenu, DetachTempMenu);
+}
+
+CMenu* LookupPermanent(HMENU h)
+{
+    CHandleMap<CMenu, HMENU>* pMap = MenuMap();
+    return pMap ? pMap->LookupPermanent(h) : NULL;
 }
 
 }  // namespace
@@ -36,19 +43,22 @@ CMenu::~CMenu()
 
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu)
 {
-    return MenuMap().FromHandle(hMenu);
+    CHandleMap<CMenu, HMENU>* pMap = MenuMap();
+    return pMap ? pMap->FromHandle(hMenu) : NULL;
 }
 
 void PASCAL CMenu::DeleteTempMap()
 {
-    MenuMap().DeleteTemp();
+    if (CHandleMap<CMenu, HMENU>* pMap = MenuMap())
+        pMap->DeleteTemp();
 }
 
 BOOL CMenu::Attach(HMENU hMenu)
 {
-    if (hMenu == NULL || m_hMenu != NULL || MenuMap().LookupPermanent(hMenu))
+    CHandleMap<CMenu, HMENU>* pMap = MenuMap();
+    if (hMenu == NULL || m_hMenu != NULL || !pMap || pMap->LookupPermanent(hMenu))
         return FALSE;
-    if (!MenuMap().SetPermanent(hMenu, this))
+    if (!pMap->SetPermanent(hMenu, this))
         return FALSE;
     m_hMenu = hMenu;
     return TRUE;
@@ -57,8 +67,8 @@ BOOL CMenu::Attach(HMENU hMenu)
 HMENU CMenu::Detach()
 {
     const HMENU hMenu = m_hMenu;
-    if (hMenu && MenuMap().LookupPermanent(hMenu) == this)
-        MenuMap().RemoveHandle(hMenu);
+    if (hMenu && LookupPermanent(hMenu) == this)
+        MenuMap()->RemoveHandle(hMenu);
     m_hMenu = NULL;
     return hMenu;
 }

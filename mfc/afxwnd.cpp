@@ -25,10 +25,17 @@ void DetachTempWnd(CWnd* pWnd)
     pWnd->m_hWnd = NULL;
 }
 
-CHandleMap<CWnd, HWND>& WndMap()
+// Never destroyed, so that objects in static storage can still unregister
+// while the process exits. NULL only when memory is exhausted.
+CHandleMap<CWnd, HWND>* WndMap()
 {
-    thread_local CHandleMap<CWnd, HWND> map(CreateTempWnd, DetachTempWnd);
-    return map;
+    return AfxThreadHandleMap<CHandleMap<CWnd, HWND>>(CreateTempWnd, DetachTempWnd);
+}
+
+CWnd* LookupPermanent(HWND h)
+{
+    CHandleMap<CWnd, HWND>* pMap = WndMap();
+    return pMap ? pMap->LookupPermanent(h) : NULL;
 }
 
 // GCC treats "this" as never null; MFC callers rely on a null wrapper
@@ -56,7 +63,7 @@ CWnd::~CWnd()
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this)
         pApp->m_pMainWnd = NULL;
-    if (m_hWnd && WndMap().LookupPermanent(m_hWnd) == this && ::IsWindow(m_hWnd))
+    if (m_hWnd && LookupPermanent(m_hWnd) == this && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
     if (m_hWnd)
         Detach();
@@ -66,17 +73,19 @@ CWnd::~CWnd()
 
 CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
 {
-    return WndMap().FromHandle(hWnd);
+    CHandleMap<CWnd, HWND>* pMap = WndMap();
+    return pMap ? pMap->FromHandle(hWnd) : NULL;
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd)
 {
-    return hWnd ? WndMap().LookupPermanent(hWnd) : NULL;
+    return hWnd ? LookupPermanent(hWnd) : NULL;
 }
 
 void PASCAL CWnd::DeleteTempMap()
 {
-    WndMap().DeleteTemp();
+    if (CHandleMap<CWnd, HWND>* pMap = WndMap())
+        pMap->DeleteTemp();
 }
 
 HWND CWnd::GetSafeHwnd() const
@@ -87,9 +96,10 @@ HWND CWnd::GetSafeHwnd() const
 
 BOOL CWnd::Attach(HWND hWndNew)
 {
-    if (hWndNew == NULL || m_hWnd != NULL || WndMap().LookupPermanent(hWndNew))
+    CHandleMap<CWnd, HWND>* pMap = WndMap();
+    if (hWndNew == NULL || m_hWnd != NULL || !pMap || pMap->LookupPermanent(hWndNew))
         return FALSE;
-    if (!WndMap().SetPermanent(hWndNew, this))
+    if (!pMap->SetPermanent(hWndNew, this))
         return FALSE;
     m_hWnd = hWndNew;
     return TRUE;
@@ -98,8 +108,8 @@ BOOL CWnd::Attach(HWND hWndNew)
 HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
-    if (hWnd && WndMap().LookupPermanent(hWnd) == this)
-        WndMap().RemoveHandle(hWnd);
+    if (hWnd && LookupPermanent(hWnd) == this)
+        WndMap()->RemoveHandle(hWnd);
     m_hWnd = NULL;
     m_pfnSuper = NULL;
     return hWnd;
