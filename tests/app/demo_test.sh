@@ -8,6 +8,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exec "$runner" --session --root "$root" bash "$0" "$@"
 fi
 
+# Makes the Wine prefix first, if this is its first use, outside the waits below.
+"$runner" --root "$root" cmd /c exit
+
 title="ZezuriZI CTaskDialogQK Demo"
 failures=0
 check() {  # check NAME KEY...: the keys end the program (KEEP: they do not)
@@ -17,7 +20,7 @@ check() {  # check NAME KEY...: the keys end the program (KEEP: they do not)
   "$runner" --root "$root" "$demo" &
   local pid=$!
   local win
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
   if [ -z "$win" ]; then
     echo "FAIL $name: the dialog did not appear"
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
