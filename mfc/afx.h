@@ -38,6 +38,16 @@
 #define ASSERT_VALID(p) ((void)0)
 #define TRACE(...) ((void)0)
 
+// The wrappers' GetSafe* accessors answer NULL when called through a NULL
+// pointer, as framework callers rely on. GCC assumes `this` is never NULL
+// and would drop that test, so the pointer is passed through here first.
+template <class T>
+inline const T* AfxHidePointer(const T* p)
+{
+    __asm__("" : "+r"(p));
+    return p;
+}
+
 // The module whose resources (string tables, dialogs, bitmaps) the layer
 // loads from: the handle last set, else the executable's own module.
 HINSTANCE AFXAPI AfxGetResourceHandle();

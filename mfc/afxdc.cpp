@@ -53,9 +53,7 @@ CDC::~CDC()
 
 HDC CDC::GetSafeHdc() const
 {
-    // Callers use this on a possibly NULL pointer; see CGdiObject.
-    const CDC* pThis = this;
-    __asm__("" : "+r"(pThis));
+    const CDC* pThis = AfxHidePointer(this);
     return pThis == NULL ? NULL : pThis->m_hDC;
 }
 
@@ -76,7 +74,7 @@ BOOL CDC::Attach(HDC hDC)
     if (hDC == NULL || m_hDC != NULL)
         return FALSE;
     CDCHandleMap* pMap = DCMap();
-    if (pMap != NULL && pMap->LookupPermanent(hDC) != NULL)
+    if (AfxLookupPermanent(pMap, hDC) != NULL)
         return FALSE;
     m_hDC = hDC;
     SetAttribDC(hDC);
@@ -91,7 +89,7 @@ HDC CDC::Detach()
     if (hDC != NULL)
     {
         CDCHandleMap* pMap = DCMap();
-        if (pMap != NULL && pMap->LookupPermanent(hDC) == this)
+        if (AfxLookupPermanent(pMap, hDC) == this)
             pMap->RemoveHandle(hDC);
     }
     ReleaseAttribDC();

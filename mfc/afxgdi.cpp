@@ -62,10 +62,7 @@ CGdiObject::~CGdiObject()
 
 HGDIOBJ CGdiObject::GetSafeHandle() const
 {
-    // Callers use this on a possibly NULL wrapper pointer; hide the pointer
-    // from the optimiser, which may otherwise assume `this` is never NULL.
-    const CGdiObject* pThis = this;
-    __asm__("" : "+r"(pThis));
+    const CGdiObject* pThis = AfxHidePointer(this);
     return pThis == NULL ? NULL : pThis->m_hObject;
 }
 
@@ -87,7 +84,7 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
         return FALSE;
     CGdiHandleMap* pMap = GdiMap();
     // Two owners of one handle would delete it twice.
-    if (pMap != NULL && pMap->LookupPermanent(hObject) != NULL)
+    if (AfxLookupPermanent(pMap, hObject) != NULL)
         return FALSE;
     m_hObject = hObject;
     if (pMap != NULL)
@@ -101,7 +98,7 @@ HGDIOBJ CGdiObject::Detach()
     if (hObject != NULL)
     {
         CGdiHandleMap* pMap = GdiMap();
-        if (pMap != NULL && pMap->LookupPermanent(hObject) == this)
+        if (AfxLookupPermanent(pMap, hObject) == this)
             pMap->RemoveHandle(hObject);
     }
     m_hObject = NULL;

@@ -24,12 +24,6 @@ CHandleMap<CMenu, HMENU>* MenuMap()
     return AfxThreadHandleMap<CHandleMap<CMenu, HMENU>>(CreateTempMenu, DetachTempMenu);
 }
 
-CMenu* LookupPermanent(HMENU h)
-{
-    CHandleMap<CMenu, HMENU>* pMap = MenuMap();
-    return pMap ? pMap->LookupPermanent(h) : NULL;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CMenu, CObject)
@@ -67,7 +61,7 @@ BOOL CMenu::Attach(HMENU hMenu)
 HMENU CMenu::Detach()
 {
     const HMENU hMenu = m_hMenu;
-    if (hMenu && LookupPermanent(hMenu) == this)
+    if (hMenu && AfxLookupPermanent(MenuMap(), hMenu) == this)
         MenuMap()->RemoveHandle(hMenu);
     m_hMenu = NULL;
     return hMenu;
@@ -75,8 +69,7 @@ HMENU CMenu::Detach()
 
 HMENU CMenu::GetSafeHmenu() const
 {
-    const CMenu* p = this;
-    asm("" : "+r"(p));  // a NULL wrapper pointer answers NULL
+    const CMenu* p = AfxHidePointer(this);
     return p ? p->m_hMenu : NULL;
 }
 

@@ -130,6 +130,13 @@ private:
 // The calling thread's map of one family, made on first use. It is never
 // destroyed, so that wrappers in static storage can still unregister while
 // the process exits. NULL only when memory is exhausted.
+// pMap's permanent object for h; NULL without a map.
+template <class TObject, class THandle>
+TObject* AfxLookupPermanent(const CHandleMap<TObject, THandle>* pMap, THandle h)
+{
+    return pMap != NULL ? pMap->LookupPermanent(h) : NULL;
+}
+
 template <class TMap>
 TMap* AfxThreadHandleMap(typename TMap::PFNCREATE pfnCreate,
     typename TMap::PFNDETACH pfnDetach)

@@ -32,21 +32,6 @@ CHandleMap<CWnd, HWND>* WndMap()
     return AfxThreadHandleMap<CHandleMap<CWnd, HWND>>(CreateTempWnd, DetachTempWnd);
 }
 
-CWnd* LookupPermanent(HWND h)
-{
-    CHandleMap<CWnd, HWND>* pMap = WndMap();
-    return pMap ? pMap->LookupPermanent(h) : NULL;
-}
-
-// GCC treats "this" as never null; MFC callers rely on a null wrapper
-// answering NULL, so the pointer's provenance is hidden from the optimiser.
-template <class T>
-const T* Opaque(const T* p)
-{
-    asm("" : "+r"(p));
-    return p;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -63,7 +48,7 @@ CWnd::~CWnd()
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this)
         pApp->m_pMainWnd = NULL;
-    if (m_hWnd && LookupPermanent(m_hWnd) == this && ::IsWindow(m_hWnd))
+    if (m_hWnd && AfxLookupPermanent(WndMap(), m_hWnd) == this && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
     if (m_hWnd)
         Detach();
@@ -79,7 +64,7 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd)
 {
-    return hWnd ? LookupPermanent(hWnd) : NULL;
+    return hWnd ? AfxLookupPermanent(WndMap(), hWnd) : NULL;
 }
 
 void PASCAL CWnd::DeleteTempMap()
@@ -90,7 +75,7 @@ void PASCAL CWnd::DeleteTempMap()
 
 HWND CWnd::GetSafeHwnd() const
 {
-    const CWnd* p = Opaque(this);
+    const CWnd* p = AfxHidePointer(this);
     return p ? p->m_hWnd : NULL;
 }
 
@@ -108,7 +93,7 @@ BOOL CWnd::Attach(HWND hWndNew)
 HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
-    if (hWnd && LookupPermanent(hWnd) == this)
+    if (hWnd && AfxLookupPermanent(WndMap(), hWnd) == this)
         WndMap()->RemoveHandle(hWnd);
     m_hWnd = NULL;
     m_pfnSuper = NULL;
