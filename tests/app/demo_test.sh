@@ -17,19 +17,28 @@ check() {  # check NAME KEY...: the keys end the program (KEEP: they do not)
   local name=$1; shift
   local keep=0
   if [ "$1" = KEEP ]; then keep=1; shift; fi
-  "$runner" --root "$root" "$demo" &
+  # A group of its own, so that a program that must go can be ended whole.
+  setsid "$runner" --root "$root" "$demo" &
   local pid=$!
   local win
-  win=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  # A search fails outright when another program's window goes while it
+  # walks the tree: search again until the deadline.
+  local deadline=$((SECONDS + 60))
+  win=""
+  while [ -z "$win" ] && [ $SECONDS -lt $deadline ]; do
+    win=$(timeout 10 xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+    [ -n "$win" ] || sleep 0.2
+  done
   if [ -z "$win" ]; then
     echo "FAIL $name: the dialog did not appear"
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    kill -- -"$pid" 2>/dev/null; wait "$pid" 2>/dev/null
     failures=$((failures + 1))
     return
   fi
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  # Every wait is bounded: a lost focus or key fails the case, never hangs it.
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   sleep 0.3
-  xdotool key --clearmodifiers "$@"
+  timeout 5 xdotool key --clearmodifiers "$@"
   local i
   for i in $(seq 1 $((keep ? 15 : 100))); do
     kill -0 "$pid" 2>/dev/null || break
@@ -38,14 +47,16 @@ check() {  # check NAME KEY...: the keys end the program (KEEP: they do not)
   if [ $keep -eq 1 ]; then
     if kill -0 "$pid" 2>/dev/null; then
       echo "ok   $name (still running)"
-      xdotool key Escape
+      timeout 5 xdotool key Escape
+      sleep 1
+      kill -- -"$pid" 2>/dev/null
     else
       echo "FAIL $name: the program ended"
       failures=$((failures + 1))
     fi
   elif kill -0 "$pid" 2>/dev/null; then
     echo "FAIL $name: the program did not end"
-    kill "$pid" 2>/dev/null
+    kill -- -"$pid" 2>/dev/null
     failures=$((failures + 1))
   else
     wait "$pid"
