@@ -2,13 +2,11 @@
 
 #include <afxpriv.h>
 #include <cstdlib>
-#include <cstring>
+
+#include "messagefont.h"
 
 namespace {
 
-// NONCLIENTMETRICS without the padded-border field, which every supported
-// Windows version accepts.
-const UINT kNonClientMetricsSize = 340;
 const int kFirstVersionWithMessageFont = 6;
 
 }  // namespace
@@ -20,12 +18,8 @@ int FontHeightToPoints(LONG lHeight, int nPixelsPerInch)
 
 int GetMessageFontPointSize(LOGFONT* plf)
 {
-    NONCLIENTMETRICSA ncm;
-    memset(&ncm, 0, sizeof ncm);
-    ncm.cbSize = kNonClientMetricsSize;
-    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, kNonClientMetricsSize, &ncm, 0))
+    if (!GetSystemMessageFont(plf))
         return 0;
-    *plf = ncm.lfMessageFont;
     plf->lfHeight = labs(plf->lfHeight);
     HDC hdc = GetDC(nullptr);
     const int nPixelsPerInch = GetDeviceCaps(hdc, LOGPIXELSY);

@@ -1,14 +1,10 @@
 #include "staticqk_text.h"
 
 #include <cmath>
-#include <cstddef>
+
+#include "messagefont.h"
 
 namespace {
-
-// Windows before Vista refuse the larger structure of later headers; the
-// message font is inside the part every version accepts.
-const UINT kNonClientMetricsSize = offsetof(NONCLIENTMETRICSA, lfMessageFont) + sizeof(LOGFONTA);
-static_assert(kNonClientMetricsSize == 340, "the structure size every Windows version accepts");
 
 // GDI makes no usable font taller than this.
 const double kMaxFontHeight = 16384.0;
@@ -92,10 +88,8 @@ void CStaticQK_Text::SetFontScale(double factor)
     delete m_pFont;
     m_pFont = nullptr;
 
-    NONCLIENTMETRICSA ncm = {};
-    ncm.cbSize = kNonClientMetricsSize;
-    ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, kNonClientMetricsSize, &ncm, 0);
-    LOGFONTA lf = ncm.lfMessageFont;
+    LOGFONTA lf = {};
+    GetSystemMessageFont(&lf);
     lf.lfHeight = ScaleFontHeight(lf.lfHeight, factor);
     m_pFont = new CFont;
     m_pFont->CreateFontIndirect(&lf);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dib.h"
+#include "messagefont.h"
 #include "resource.h"
 #include "staticqk_image.h"
 #include "staticqk_text.h"
@@ -116,10 +117,9 @@ public:
 
 LOGFONTA MessageFont()
 {
-    NONCLIENTMETRICSA ncm = {};
-    ncm.cbSize = 340;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0);
-    return ncm.lfMessageFont;
+    LOGFONTA lf = {};
+    EXPECT_TRUE(GetSystemMessageFont(&lf));
+    return lf;
 }
 
 LONG HeightOf(HFONT font)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogfontoccmanager.h"
+#include "messagefont.h"
 #include "mfc_printers.h"
 #include "modal_script.h"
 #include "resource.h"
@@ -93,10 +94,8 @@ Layout RunLayout(const char* instruction, const char* content, LPCTSTR icon = MA
 // message font scaled by factor: the growth the dialog must show.
 int MissingPixels(const char* text, double factor, int cx, int cyAvailable)
 {
-    NONCLIENTMETRICSA ncm = {};
-    ncm.cbSize = 340;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 340, &ncm, 0);
-    LOGFONTA lf = ncm.lfMessageFont;
+    LOGFONTA lf = {};
+    GetSystemMessageFont(&lf);
     lf.lfHeight = ScaleFontHeight(lf.lfHeight, factor);
     HFONT font = CreateFontIndirectA(&lf);
     const int cy = zz::WrappedTextHeight(nullptr, font, text, cx);
