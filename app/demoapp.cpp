@@ -2,13 +2,14 @@
 
 #include "dialogfontoccmanager.h"
 #include "resource.h"
+#include "startuporder.h"
 #include "taskdialogqk.h"
 
 BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
-CDemoApp theApp;
+CDemoApp theApp ZZ_STARTUP(ZZ_STARTUP_APPLICATION);
 
 CDemoApp::CDemoApp() {}
 

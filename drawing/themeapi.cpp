@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "procaddress.h"
+#include "startuporder.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void __cdecl ShutdownThemeApi()
 
 }  // namespace
 
-CThemeApi g_themeApi;
+CThemeApi g_themeApi ZZ_STARTUP(ZZ_STARTUP_THEME_BRIDGE);
 
 CThemeApi::CThemeApi() : m_hModule(::LoadLibraryA(kLibraryName))
 {
