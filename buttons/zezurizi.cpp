@@ -1,5 +1,7 @@
 #include "zezurizi.h"
 
+#include "buttonbehaviour.h"
+
 IMPLEMENT_DYNAMIC(CZezuriZI, CButton)
 
 // Chains to CWnd's map directly, as CButton has no handlers of its own.
@@ -35,7 +37,10 @@ CZezuriZI::~CZezuriZI() {}
 
 // --- overridables ---
 
-void CZezuriZI::DrawItem(LPDRAWITEMSTRUCT) {}
+void CZezuriZI::DrawItem(LPDRAWITEMSTRUCT)
+{
+    StartTrackTimer(m_hWnd, &m_bTimerOn);
+}
 CSize CZezuriZI::CalcTextSize(CDC*, CString, CRect, UINT) { return CSize(0, 0); }
 void CZezuriZI::DrawButtonText(CDC*, HTHEME, UINT, CRect, CRect, CRect, UINT, BOOL, CString) {}
 void CZezuriZI::DrawButtonContent(CDC*, HTHEME, UINT, CRect, CRect, CRect, UINT, BOOL) {}

@@ -1,5 +1,7 @@
 #include "zezurizi2.h"
 
+#include "buttonbehaviour.h"
+
 IMPLEMENT_DYNAMIC(CZezuriZI2, CWnd)
 
 BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
@@ -65,7 +67,11 @@ int CZezuriZI2::OnCreate(LPCREATESTRUCT lpCreateStruct) { return CWnd::OnCreate(
 void CZezuriZI2::OnDestroy() { CWnd::OnDestroy(); }
 void CZezuriZI2::OnNcDestroy() { CWnd::OnNcDestroy(); }
 BOOL CZezuriZI2::OnEraseBkgnd(CDC*) { return TRUE; }
-void CZezuriZI2::OnPaint() { CPaintDC dc(this); }
+void CZezuriZI2::OnPaint()
+{
+    CPaintDC dc(this);
+    StartTrackTimer(m_hWnd, &m_bTimerOn);
+}
 void CZezuriZI2::OnLButtonDown(UINT, CPoint) { Default(); }
 void CZezuriZI2::OnLButtonDblClk(UINT, CPoint) { Default(); }
 void CZezuriZI2::OnLButtonUp(UINT, CPoint) { Default(); }
