@@ -1,0 +1,50 @@
+// CZezuriZI2_Task: the custom-control command link. A glyph at its left (the
+// picture of CZezuriZI2_Image), a title line in a large font and note lines
+// beneath it in the button's own font, a flat face while idle and a lit one
+// when hot, pressed or defaulted (and, in the classic look, focused).
+// Created from a dialog template through the window class
+// "CZezuriZI2_Task", or attached to an existing window, a multi-line BUTTON
+// for instance.
+//
+// The caption is the window text: its first line the title, every further
+// line ("\n") a note. It needs BS_MULTILINE for notes; without it the whole
+// caption is the title.
+#pragma once
+#include "zezurizi2_image.h"
+
+class CZezuriZI2_Task : public CZezuriZI2_Image
+{
+    DECLARE_DYNAMIC(CZezuriZI2_Task)
+public:
+    CZezuriZI2_Task();
+    ~CZezuriZI2_Task() override;
+
+    // --- attributes ---
+    CFont* m_pTitleFont;  // owned: the font of caption line 0
+
+    // --- operations ---
+    // Rebuilds the title font: the system message font, its height times
+    // dScale. The constructor uses 1.6.
+    void SetTitleFontScale(double dScale);
+
+    // --- overridables, the inherited ones in their slots ---
+    CSize CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT nFormat) override;
+    void DrawButtonText(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent, CRect rcText,
+                        UINT nFormat, BOOL bEnabled, CString strText) override;
+    void DrawThemedBackground(HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, const RECT* prcClient,
+                              RECT* prcContent) override;
+    void DrawClassicBackground(HDC hdcPaint, CDC* pDC, BOOL bFocused, UINT nState, CRect rcClient,
+                               RECT* prcContent) override;
+    // Line 0: the title font; any other line: the window's WM_GETFONT font,
+    // NULL when it has none (a window of the registered class).
+    virtual CFont* GetLineFont(int nLine);
+    // Line nLine (from 0) of the caption as drawn: *pstrRaw with its
+    // mnemonic markers, *pstrPlain as shown, both trimmed of spaces (either
+    // may be NULL). FALSE when the caption has fewer lines. Only DT_SINGLELINE
+    // and DT_WORDBREAK of nFormat count; rcText's width only for word wrap.
+    virtual BOOL GetCaptionLine(CDC* pDC, CString strCaption, RECT rcText, UINT nFormat, int nLine,
+                                CString* pstrRaw, CString* pstrPlain);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
