@@ -1,0 +1,40 @@
+#include "zezurizi2_image.h"
+
+#include "imagecontent.h"
+
+IMPLEMENT_DYNAMIC(CZezuriZI2_Image, CZezuriZI2)
+
+BEGIN_MESSAGE_MAP(CZezuriZI2_Image, CZezuriZI2)
+END_MESSAGE_MAP()
+
+CZezuriZI2_Image::CZezuriZI2_Image()
+    : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmap(NULL), m_hIcon(NULL), m_hBitmapHot(NULL),
+      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(8),
+      m_nImageGapY(1)
+{
+}
+
+CZezuriZI2_Image::~CZezuriZI2_Image()
+{
+    ReleasePicturePair(m_hBitmap, m_hIcon);
+    ReleasePicturePair(m_hBitmapHot, m_hIconHot);
+    ReleasePicturePair(m_hBitmapDisabled, m_hIconDisabled);
+}
+
+// --- operations ---
+
+HBITMAP CZezuriZI2_Image::SetBitmap(HBITMAP hBitmap) { return ReplacePairBitmap(&m_hBitmap, &m_hIcon, hBitmap, m_hWnd); }
+
+HBITMAP CZezuriZI2_Image::SetHotBitmap(HBITMAP hBitmap)
+{
+    return ReplacePairBitmap(&m_hBitmapHot, &m_hIconHot, hBitmap, m_hWnd);
+}
+
+// --- overridables ---
+
+void CZezuriZI2_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                                         CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    DrawImageContent(this, PicturePair{m_hBitmap, m_hIcon}, CFont::FromHandle(m_hFont), pDC, hTheme, uiState,
+                     rcClient, rcContent, rcText, nFormat, bEnabled);
+}

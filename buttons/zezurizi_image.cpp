@@ -1,0 +1,41 @@
+#include "zezurizi_image.h"
+
+#include "imagecontent.h"
+
+IMPLEMENT_DYNAMIC(CZezuriZI_Image, CZezuriZI)
+
+BEGIN_MESSAGE_MAP(CZezuriZI_Image, CZezuriZI)
+END_MESSAGE_MAP()
+
+CZezuriZI_Image::CZezuriZI_Image()
+    : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmapHot(NULL), m_hIconHot(NULL), m_hBitmapDisabled(NULL),
+      m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(8), m_nImageGapY(1)
+{
+}
+
+CZezuriZI_Image::~CZezuriZI_Image()
+{
+    ReleasePicturePair(m_hBitmapHot, m_hIconHot);
+    ReleasePicturePair(m_hBitmapDisabled, m_hIconDisabled);
+}
+
+// --- operations ---
+
+HBITMAP CZezuriZI_Image::SetHotBitmap(HBITMAP hBitmap)
+{
+    return ReplacePairBitmap(&m_hBitmapHot, &m_hIconHot, hBitmap, m_hWnd);
+}
+
+// --- overridables ---
+
+// The normal picture is the Button window's own, chosen by its style.
+void CZezuriZI_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                                        CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    const DWORD dwStyle = GetStyle();
+    const PicturePair normal = {
+        (dwStyle & BS_BITMAP) ? reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP)) : NULL,
+        (dwStyle & BS_ICON) ? reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON)) : NULL};
+    DrawImageContent(this, normal, CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), pDC, hTheme,
+                     uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+}
