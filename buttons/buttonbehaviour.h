@@ -1,7 +1,7 @@
 // What the two push-button flavours do alike. They share no base class (one
 // derives from CButton, the other from CWnd), so both call these.
 #pragma once
-#include <windows.h>
+#include <afxwin.h>
 
 // The tracking timer: polls the cursor for the hot look and steps the
 // cross-fades and the default-button pulse. Runs from the first paint to
@@ -14,3 +14,34 @@ const UINT kTrackTimerMs = 50;
 void StartTrackTimer(HWND hWnd, BOOL* pbTimerOn);
 // Stops it if it runs.
 void StopTrackTimer(HWND hWnd, BOOL* pbTimerOn);
+
+// TRUE when the cursor is over the button hWnd and no other window holds the
+// capture. A disabled button, which WindowFromPoint skips, still counts when
+// its parent finds it under the cursor.
+BOOL CursorOverButton(HWND hWnd);
+// Windows NT 6.0 (Vista) or later; *pnCache (-1 not asked yet, 0, 1) keeps
+// the answer, a failed question counting as an earlier system.
+BOOL IsVistaOrLaterCached(int* pnCache);
+// One timer tick of the animations: a cross-fade frame counted down, else on
+// a defaulted look the pulse phase stepped through 0 to 40. TRUE when the
+// button is to be repainted.
+BOOL StepAnimation(int* pnTransitionFrames, int nThemeState, int* pnPulse);
+
+// The dialog manager's protocol: the push-button codes of WM_GETDLGCODE, and
+// BM_SETSTYLE, whose asked style tells the default look while the type
+// passed on stays owner-drawn.
+UINT PushButtonDlgCode(BOOL bEnabled, BOOL bDefault);
+BOOL IsDefaultStyle(WPARAM wStyle);
+WPARAM OwnerDrawStyle(WPARAM wStyle);
+
+// The check state after a click over the button: a push-like button toggles
+// between 0 and 1, any other returns to 0.
+int CheckAfterClick(DWORD dwStyle, int nCheck);
+
+// Whether pWnd is still attached to hWnd. A receiver of a notification may
+// destroy the button, and a self-deleting object with it: afterwards the
+// sender touches neither unless this answers TRUE. pWnd is only compared.
+BOOL IsStillAttached(HWND hWnd, const CWnd* pWnd);
+// Sends hTarget the WM_COMMAND notification nCode of pWnd's window; answers
+// IsStillAttached afterwards.
+BOOL SendNotification(CWnd* pWnd, HWND hTarget, WORD nCode);

@@ -1,6 +1,21 @@
 #include "zezurizi2.h"
 
 #include "buttonbehaviour.h"
+#include "buttonpaint.h"
+
+namespace {
+
+// m_nPressMode: what holds the button down.
+const int kPressNone = 0;
+const int kPressMouse = 1;
+const int kPressDoubleClick = 2;
+const int kPressSpace = 3;
+
+// Keyboard messages whose Enter the button asks the dialog manager for.
+const UINT kFirstKeyMessage = WM_KEYDOWN;
+const UINT kLastKeyMessage = 0x108;
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CZezuriZI2, CWnd)
 
@@ -41,50 +56,276 @@ CZezuriZI2::CZezuriZI2()
 {
 }
 
-CZezuriZI2::~CZezuriZI2() {}
+// The snapshot is normally freed at WM_DESTROY; an object that dies before
+// its window frees it here. m_alphaBlend releases its library itself.
+CZezuriZI2::~CZezuriZI2()
+{
+    delete m_pTransitionBmp;
+}
 
 // --- overridables ---
 
-CSize CZezuriZI2::CalcTextSize(CDC*, CString, CRect, UINT) { return CSize(0, 0); }
-void CZezuriZI2::BeginPress(int) {}
-void CZezuriZI2::EndPress(BOOL) {}
-void CZezuriZI2::DrawButtonText(CDC*, HTHEME, UINT, CRect, CRect, CRect, UINT, BOOL, CString) {}
-void CZezuriZI2::DrawButtonContent(CDC*, HTHEME, UINT, CRect, CRect, CRect, UINT, BOOL) {}
-void CZezuriZI2::DrawThemedBackground(HDC, CDC*, HTHEME, int, const RECT*, RECT*) {}
-void CZezuriZI2::DrawTransition(HDC, CDC*, HTHEME, int, RECT*, RECT*) {}
-void CZezuriZI2::DrawClassicBackground(HDC, CDC*, BOOL, UINT, CRect, RECT*) {}
-LRESULT CZezuriZI2::OnSetFont(WPARAM, LPARAM) { return 0; }
-LRESULT CZezuriZI2::OnUpdateUIState(WPARAM, LPARAM) { return 0; }
+CSize CZezuriZI2::CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
+{
+    return ButtonPaint::CalcTextSize(pDC, strText, rcBounds, nFormat);
+}
+
+void CZezuriZI2::BeginPress(int nPressMode)
+{
+    SetFocus();
+    m_nPressMode = m_nPushed = nPressMode;
+    Invalidate();
+    UpdateWindow();
+}
+// The receiver runs while the pushed look is still shown; the reset and its
+// redraw follow, unless the receiver destroyed the button.
+void CZezuriZI2::EndPress(BOOL bNotify)
+{
+    const HWND hTarget = m_hNotifyWnd ? m_hNotifyWnd : ::GetParent(m_hWnd);
+    if (hTarget && bNotify) {
+        const WORD nCode = m_nPressMode == kPressDoubleClick && (GetStyle() & BS_NOTIFY) ? BN_DOUBLECLICKED : BN_CLICKED;
+        if (!SendNotification(this, hTarget, nCode))
+            return;
+    }
+    m_nPressMode = m_nPushed = kPressNone;
+    Invalidate();
+    UpdateWindow();
+}
+void CZezuriZI2::DrawButtonText(CDC* pDC, HTHEME hTheme, UINT uiState, CRect, CRect, CRect rcText, UINT nFormat,
+                                BOOL bEnabled, CString strText)
+{
+    ButtonPaint::DrawButtonText(*this, pDC, hTheme, uiState, rcText, nFormat, bEnabled, strText);
+}
+
+void CZezuriZI2::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                                   CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    ButtonPaint::DrawButtonContent(*this, pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+}
+
+void CZezuriZI2::DrawThemedBackground(HDC, CDC* pDC, HTHEME hTheme, int nStateId, const RECT* prcClient,
+                                      RECT* prcContent)
+{
+    ButtonPaint::DrawThemedBackground(*this, pDC, hTheme, nStateId, prcClient, prcContent);
+}
+
+void CZezuriZI2::DrawTransition(HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, RECT* prcClient,
+                                RECT* prcContent)
+{
+    ButtonPaint::DrawTransition(*this, hdcPaint, pDC, hTheme, nStateId, prcClient, prcContent);
+}
+
+void CZezuriZI2::DrawClassicBackground(HDC, CDC* pDC, BOOL bFocused, UINT nState, CRect rcClient,
+                                       RECT* prcContent)
+{
+    ButtonPaint::DrawClassicBackground(*this, pDC, bFocused, nState, rcClient, prcContent);
+}
+
+// The redraw flag is ignored: the new font shows at the next paint.
+LRESULT CZezuriZI2::OnSetFont(WPARAM wParam, LPARAM)
+{
+    m_hFont = reinterpret_cast<HFONT>(wParam);
+    return 0;
+}
+
+LRESULT CZezuriZI2::OnUpdateUIState(WPARAM wParam, LPARAM lParam)
+{
+    Invalidate();
+    return DefWindowProc(WM_UPDATEUISTATE, wParam, lParam);
+}
 
 // --- operations ---
 
-BOOL CZezuriZI2::HitTestCursor() { return FALSE; }
-BOOL CZezuriZI2::IsVistaOrLater() { return FALSE; }
+BOOL CZezuriZI2::HitTestCursor() { return CursorOverButton(GetSafeHwnd()); }
+BOOL CZezuriZI2::IsVistaOrLater() { return IsVistaOrLaterCached(&m_nIsVista); }
 
 // --- handlers ---
 
-int CZezuriZI2::OnCreate(LPCREATESTRUCT lpCreateStruct) { return CWnd::OnCreate(lpCreateStruct); }
-void CZezuriZI2::OnDestroy() { CWnd::OnDestroy(); }
-void CZezuriZI2::OnNcDestroy() { CWnd::OnNcDestroy(); }
+void CZezuriZI2::CancelPress()
+{
+    m_nPressMode = m_nPushed = kPressNone;
+    Invalidate();
+    UpdateWindow();
+}
+
+// Focus changes reach the parent only with BS_NOTIFY; FALSE when the parent
+// destroyed the button meanwhile.
+BOOL CZezuriZI2::NotifyFocus(WORD nCode)
+{
+    const HWND hParent = ::GetParent(m_hWnd);
+    if (!hParent || !(GetStyle() & BS_NOTIFY))
+        return TRUE;
+    return SendNotification(this, hParent, nCode);
+}
+
+// A window created while the object is attached belongs to it: the object
+// must be on the heap (see the header).
+int CZezuriZI2::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_bAutoDelete = TRUE;
+    return 0;
+}
+void CZezuriZI2::OnDestroy()
+{
+    StopTrackTimer(m_hWnd, &m_bTimerOn);
+    delete m_pTransitionBmp;
+    m_pTransitionBmp = NULL;
+    CWnd::OnDestroy();
+}
+void CZezuriZI2::OnNcDestroy()
+{
+    CWnd::OnNcDestroy();
+    if (m_bAutoDelete)
+        delete this;
+}
 BOOL CZezuriZI2::OnEraseBkgnd(CDC*) { return TRUE; }
 void CZezuriZI2::OnPaint()
 {
     CPaintDC dc(this);
     StartTrackTimer(m_hWnd, &m_bTimerOn);
+    ButtonPaint::Paint(*this, dc.m_hDC);
 }
-void CZezuriZI2::OnLButtonDown(UINT, CPoint) { Default(); }
-void CZezuriZI2::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CZezuriZI2::OnLButtonUp(UINT, CPoint) { Default(); }
-void CZezuriZI2::OnMouseMove(UINT, CPoint) { Default(); }
-void CZezuriZI2::OnSetFocus(CWnd*) { Default(); }
-void CZezuriZI2::OnKillFocus(CWnd*) { Default(); }
-void CZezuriZI2::OnEnable(BOOL) { Default(); }
-void CZezuriZI2::OnActivate(UINT, CWnd*, BOOL) { Default(); }
-void CZezuriZI2::OnSysColorChange() { CWnd::OnSysColorChange(); }
-void CZezuriZI2::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CZezuriZI2::OnKeyUp(UINT, UINT, UINT) { Default(); }
-void CZezuriZI2::OnTimer(UINT_PTR) { Default(); }
-UINT CZezuriZI2::OnGetDlgCode() { return DLGC_BUTTON; }
-LRESULT CZezuriZI2::OnSetStyle(WPARAM, LPARAM) { return Default(); }
-LRESULT CZezuriZI2::OnSetCheck(WPARAM, LPARAM) { return 0; }
+void CZezuriZI2::OnLButtonDown(UINT, CPoint)
+{
+    SetCapture(m_hWnd);
+    BeginPress(kPressMouse);
+    Default();
+}
+void CZezuriZI2::OnLButtonDblClk(UINT, CPoint)
+{
+    SetCapture(m_hWnd);
+    BeginPress(kPressDoubleClick);
+    Default();
+}
+// A release with no press in progress only resets and redraws.
+void CZezuriZI2::OnLButtonUp(UINT, CPoint)
+{
+    const HWND hWnd = m_hWnd;
+    ::ReleaseCapture();
+    const BOOL bOver = m_nPushed > 0;
+    if (bOver)
+        m_nCheck = CheckAfterClick(GetStyle(), m_nCheck);
+    EndPress(bOver);
+    if (IsStillAttached(hWnd, this))
+        Default();
+}
+void CZezuriZI2::OnMouseMove(UINT, CPoint)
+{
+    if (m_nPressMode != kPressNone) {
+        const BOOL bOver = HitTestCursor();
+        if (bOver != m_nPushed) {
+            m_nPushed = bOver;
+            Invalidate();
+            UpdateWindow();
+        }
+    }
+    Default();
+}
+void CZezuriZI2::OnSetFocus(CWnd*)
+{
+    m_bFocused = TRUE;
+    Invalidate();
+    UpdateWindow();
+    if (NotifyFocus(BN_SETFOCUS))
+        Default();
+}
+// Losing the focus cancels a press without a click; the capture stays.
+void CZezuriZI2::OnKillFocus(CWnd*)
+{
+    m_bFocused = FALSE;
+    CancelPress();
+    if (NotifyFocus(BN_KILLFOCUS))
+        Default();
+}
+void CZezuriZI2::OnEnable(BOOL)
+{
+    Default();
+    Invalidate();
+    UpdateWindow();
+}
+void CZezuriZI2::OnActivate(UINT nState, CWnd*, BOOL)
+{
+    Default();
+    if (nState == WA_INACTIVE) {
+        m_bFocused = FALSE;
+        CancelPress();
+    }
+}
+void CZezuriZI2::OnSysColorChange()
+{
+    CWnd::OnSysColorChange();
+    delete m_pTransitionBmp;
+    m_pTransitionBmp = NULL;
+    if (!m_bCustomBkColor)
+        m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
+    Invalidate();
+    UpdateWindow();
+}
+// Enter clicks at once, again with every auto-repeat; the space bar presses
+// on its first key-down and clicks on its key-up.
+void CZezuriZI2::OnKeyDown(UINT nChar, UINT, UINT nFlags)
+{
+    if (nChar == VK_RETURN) {
+        const HWND hWnd = m_hWnd;
+        EndPress(TRUE);
+        if (!IsStillAttached(hWnd, this))
+            return;
+    } else if (nChar == VK_SPACE && !(nFlags & KF_REPEAT) && m_nPressMode == kPressNone) {
+        BeginPress(kPressSpace);
+        return;
+    }
+    Default();
+}
+// A mouse press is not ended by the space bar; the check state stays.
+void CZezuriZI2::OnKeyUp(UINT nChar, UINT, UINT)
+{
+    if (nChar == VK_SPACE && m_nPressMode >= kPressSpace) {
+        EndPress(TRUE);
+        return;
+    }
+    Default();
+}
+// Any timer id counts as the tracking timer.
+void CZezuriZI2::OnTimer(UINT_PTR)
+{
+    const BOOL bHot = HitTestCursor();
+    if (bHot != m_bHot) {
+        m_bHot = bHot;
+        Invalidate();
+    }
+    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
+        Invalidate();
+    // The key-up of a space-bar press can go elsewhere (the focus moved while
+    // the key was down): the press then ends without a click.
+    if (m_nPressMode >= kPressSpace && ::GetKeyState(VK_SPACE) >= 0)
+        CancelPress();
+    Default();
+}
+// The dialog manager sends Enter on to a control only when it asks for all
+// keys for that message.
+UINT CZezuriZI2::OnGetDlgCode()
+{
+    const BOOL bEnabled = IsWindowEnabled();
+    UINT nCode = PushButtonDlgCode(bEnabled, m_bDefault);
+    const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
+    if (bEnabled && pMsg && pMsg->message >= kFirstKeyMessage && pMsg->message <= kLastKeyMessage && pMsg->wParam == VK_RETURN)
+        nCode |= DLGC_WANTALLKEYS;
+    return nCode;
+}
+LRESULT CZezuriZI2::OnSetStyle(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL bDefault = IsDefaultStyle(wParam);
+    if (bDefault != m_bDefault)
+        Invalidate();
+    m_bDefault = bDefault;
+    return DefWindowProc(BM_SETSTYLE, OwnerDrawStyle(wParam), lParam);
+}
+LRESULT CZezuriZI2::OnSetCheck(WPARAM wParam, LPARAM)
+{
+    m_nCheck = static_cast<int>(wParam);
+    Invalidate();
+    return 0;
+}
 LRESULT CZezuriZI2::OnGetCheck(WPARAM, LPARAM) { return m_nCheck; }

@@ -88,4 +88,9 @@ protected:
     afx_msg LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Ends a press without a click and redraws.
+    void CancelPress();
+    BOOL NotifyFocus(WORD nCode);
 };
