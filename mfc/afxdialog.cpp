@@ -130,6 +130,10 @@ HWND CDialog::GetModalOwner() const
 
 INT_PTR CDialog::DoModal()
 {
+    // A dialog that is already up (a second run of a running dialog) is
+    // left alone.
+    if (m_hWnd)
+        return -1;
     const HWND hWndOwner = GetModalOwner();
     const BOOL bEnableOwner = hWndOwner && ::IsWindowEnabled(hWndOwner);
     if (bEnableOwner)

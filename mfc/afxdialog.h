@@ -24,7 +24,8 @@ public:
     BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL, void* lpDialogInit = NULL);
     BOOL InitModalIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd = NULL);
 
-    // The EndDialog value, or -1 when the dialog cannot be created.
+    // The EndDialog value, or -1 when the dialog cannot be created or
+    // already exists.
     virtual INT_PTR DoModal();
 
     BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = NULL);

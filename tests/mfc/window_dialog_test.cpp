@@ -119,6 +119,37 @@ TEST(Dialog, MinusOneWhenItCannotBeCreated)
     EXPECT_EQ(-1, nullTemplate.DoModal());
 }
 
+// A second DoModal of the running dialog fails and leaves the run alone.
+class CReenteredDialog : public CScriptedDialog {
+public:
+    CReenteredDialog() : CScriptedDialog(100) { m_script = Script::ClickOther; }
+    INT_PTR m_nInner = 0;
+    BOOL m_bAliveAfter = FALSE;
+
+protected:
+    afx_msg void OnOther()
+    {
+        m_nInner = DoModal();
+        m_bAliveAfter = ::IsWindow(m_hWnd);
+        EndDialog(42);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReenteredDialog, CScriptedDialog)
+    ON_BN_CLICKED(1001, OnOther)
+END_MESSAGE_MAP()
+
+TEST(Dialog, SecondRunOfARunningDialogFails)
+{
+    CReenteredDialog dlg;
+    EXPECT_EQ(42, dlg.DoModal());
+    EXPECT_EQ(-1, dlg.m_nInner);
+    EXPECT_TRUE(dlg.m_bAliveAfter);
+    EXPECT_EQ(1, dlg.m_nInits);
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+}
+
 // --- data exchange ---
 
 class CBoundDialog : public CScriptedDialog {
