@@ -2,6 +2,7 @@
 // look and drop shadow, and their two helpers.
 #include "alphablendapi.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -107,6 +108,21 @@ private:
     CMemoryDC m_dc;
 };
 
+// Narrows cx by cy to the bitmap the image context really holds, so that no
+// effect reads past the picture. False when either context is missing or
+// nothing is left to draw.
+bool ClipToPicture(CDC* pDC, CDC* pImageDC, int& cx, int& cy)
+{
+    const HDC hImage = pImageDC->GetSafeHdc();
+    BITMAP bm = {};
+    if (!pDC->GetSafeHdc() || !hImage ||
+        ::GetObjectA(::GetCurrentObject(hImage, OBJ_BITMAP), sizeof bm, &bm) != sizeof bm)
+        return false;
+    cx = std::min(cx, static_cast<int>(bm.bmWidth));
+    cy = std::min(cy, static_cast<int>(bm.bmHeight));
+    return cx > 0 && cy > 0;
+}
+
 void SetMaskColors(CDC* pDC)
 {
     pDC->SetTextColor(kBlack);
@@ -153,6 +169,8 @@ void DarkenUnderShadow(const BYTE* a, BYTE* b, int stride, int cx, int cy)
 
 void CAlphaBlendApi::FillThroughMask(CDC* pDC, CDC* pMaskDC, int x, int y, int cx, int cy, COLORREF crFill)
 {
+    if (!pDC->GetSafeHdc() || !pMaskDC->GetSafeHdc())
+        return;
     CBrush brush(crFill);
     if (!brush.m_hObject)
         return;
@@ -163,6 +181,8 @@ void CAlphaBlendApi::FillThroughMask(CDC* pDC, CDC* pMaskDC, int x, int y, int c
 
 void CAlphaBlendApi::DrawDisabledImage(CDC* pDC, CDC* pImageDC, int x, int y, int cx, int cy, COLORREF crKey)
 {
+    if (!ClipToPicture(pDC, pImageDC, cx, cy))
+        return;
     CKeyMask mask(pDC, pImageDC, cx, cy, crKey);
     if (!mask.IsMade())
         return;
@@ -172,6 +192,8 @@ void CAlphaBlendApi::DrawDisabledImage(CDC* pDC, CDC* pImageDC, int x, int y, in
 
 void CAlphaBlendApi::DrawTransparentImage(CDC* pDC, CDC* pImageDC, int x, int y, int cx, int cy, COLORREF crKey)
 {
+    if (!ClipToPicture(pDC, pImageDC, cx, cy))
+        return;
     CKeyMask mask(pDC, pImageDC, cx, cy, crKey);
     CBitmap copyBitmap;
     copyBitmap.CreateCompatibleBitmap(pDC, cx, cy);
@@ -189,6 +211,8 @@ void CAlphaBlendApi::DrawTransparentImage(CDC* pDC, CDC* pImageDC, int x, int y,
 
 void CAlphaBlendApi::DrawImageShadow(CDC* pDC, CDC* pImageDC, CPoint pt, int cx, int cy, COLORREF crKey)
 {
+    if (!ClipToPicture(pDC, pImageDC, cx, cy))
+        return;
     const int w = cx + 2 * kCanvasMargin;
     const int h = cy + 2 * kCanvasMargin;
     const HDC hDC = pDC->GetSafeHdc();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "alphablendapi.h"
 #include "dib.h"
@@ -189,6 +191,65 @@ TEST(ImageEffects, ShadowMatchesTheKernelEverywhere)
                         return;
                 }
         }
+}
+
+// Each effect as the controls call it, the picture's top-left at (1, 1).
+struct NamedEffect {
+    const char* name;
+    void (*draw)(CDC* pDC, CDC* pImageDC, int cx, int cy);
+};
+
+const NamedEffect kEffects[] = {
+    {"transparent", [](CDC* d, CDC* i, int cx, int cy) { CAlphaBlendApi::DrawTransparentImage(d, i, 1, 1, cx, cy, zz::kKey); }},
+    {"disabled", [](CDC* d, CDC* i, int cx, int cy) { CAlphaBlendApi::DrawDisabledImage(d, i, 1, 1, cx, cy, zz::kKey); }},
+    {"shadow", [](CDC* d, CDC* i, int cx, int cy) { CAlphaBlendApi::DrawImageShadow(d, i, CPoint(0, 0), cx, cy, zz::kKey); }},
+};
+
+void FillThroughMask(CDC* pDC, CDC* pMaskDC, int cx, int cy)
+{
+    CAlphaBlendApi::FillThroughMask(pDC, pMaskDC, 1, 1, cx, cy, RGB(9, 9, 9));
+}
+
+// A missing context, or one without a device context, draws nothing and
+// breaks nothing.
+TEST(ImageEffects, MissingContextsDrawNothing)
+{
+    std::vector<NamedEffect> effects(std::begin(kEffects), std::end(kEffects));
+    effects.push_back({"fill through mask", FillThroughMask});
+    for (const NamedEffect& e : effects) {
+        SCOPED_TRACE(e.name);
+        zz::Dib dest(kDestCx, kDestCy, kBackground);
+        zz::Picture picture(dest.Dc(), {"RG", "BR"});
+        zz::BorrowedDC dc(dest.Dc());
+        CDC empty;
+        e.draw(nullptr, picture.Dc(), 2, 2);
+        e.draw(&empty, picture.Dc(), 2, 2);
+        e.draw(&dc, nullptr, 2, 2);
+        e.draw(&dc, &empty, 2, 2);
+        const RECT none = {0, 0, 0, 0};
+        EXPECT_EQ(0, dest.CountOtherThan(kBackground, none));
+    }
+}
+
+// A size beyond the picture draws what the picture holds, as its own size
+// would, and nothing past it.
+TEST(ImageEffects, SizeBeyondThePictureIsClippedToIt)
+{
+    const zz::Rows rows = {".R", "GB"};
+    for (const NamedEffect& e : kEffects) {
+        SCOPED_TRACE(e.name);
+        zz::Dib exact(kDestCx + 4, kDestCy + 4, kBackground);
+        zz::Dib beyond(kDestCx + 4, kDestCy + 4, kBackground);
+        for (zz::Dib* dest : {&exact, &beyond}) {
+            zz::Picture picture(dest->Dc(), rows);
+            zz::BorrowedDC dc(dest->Dc());
+            const int more = dest == &beyond ? 3 : 0;
+            e.draw(&dc, picture.Dc(), picture.Width() + more, picture.Height() + more);
+        }
+        for (int y = 0; y < exact.Height(); ++y)
+            for (int x = 0; x < exact.Width(); ++x)
+                EXPECT_EQ(exact.Pixel(x, y), beyond.Pixel(x, y)) << x << "," << y;
+    }
 }
 
 }  // namespace
