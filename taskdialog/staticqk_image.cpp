@@ -92,6 +92,11 @@ void CStaticQK_Image::OnPaint()
     image.CreateCompatibleBitmap(&dc, w, h);
     CMemoryDC imageDC(dc.GetSafeHdc(), static_cast<HBITMAP>(image.GetSafeHandle()));
     imageDC.FillSolidRect(0, 0, w, h, m_crTransparent == CLR_NONE ? kUncoveredFill : m_crTransparent);
+    // A monochrome picture is expanded through the context's text and
+    // background colours, and the fill has just left its colour as the
+    // background: without these its white would take the fill colour.
+    imageDC.SetTextColor(RGB(0, 0, 0));
+    imageDC.SetBkColor(RGB(255, 255, 255));
     if (hBitmap)
         imageDC.DrawState(CPoint(0, 0), CSize(w, h), hBitmap, DSS_NORMAL);
     if (hIcon)

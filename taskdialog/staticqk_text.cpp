@@ -1,6 +1,7 @@
 #include "staticqk_text.h"
 
 #include <cmath>
+#include <vector>
 
 #include "messagefont.h"
 
@@ -15,6 +16,9 @@ const int kMeasureBottom = 9999;
 const UINT kMeasureFormat = DT_CALCRECT | DT_WORDBREAK;
 const UINT kDrawFormat = DT_WORDBREAK;
 
+// Ends a text cut to its room; three dots read alike in every code page.
+const char kEllipsis[] = "...";
+
 // Keeps a font selected in a context for one scope.
 class FontSelection {
 public:
@@ -28,12 +32,25 @@ private:
     CFont* m_pOld;
 };
 
-// The bottom of text word-wrapped between the sides of rc, laid from its top.
-int MeasuredBottom(CDC* pDC, const CString& text, const RECT& rc)
+// The bottom of text word-wrapped between the sides of rc, laid from its top;
+// false when the context cannot measure. Wine's DrawText answers a height and
+// writes an arbitrary rectangle when it has no device context.
+bool MeasureBottom(CDC* pDC, const CString& text, const RECT& rc, int* pBottom)
 {
     CRect m(rc.left, rc.top, rc.right, kMeasureBottom);
-    pDC->DrawText(text, &m, kMeasureFormat);
-    return m.bottom;
+    if (!pDC->GetSafeHdc() || !pDC->DrawText(text, &m, kMeasureFormat))
+        return false;
+    *pBottom = m.bottom;
+    return true;
+}
+
+// The first nLength characters of text, without the blanks at their end,
+// and the ellipsis.
+CString CutWithEllipsis(const CString& text, int nLength)
+{
+    CString cut = text.Left(nLength);
+    cut.TrimRight();
+    return cut + kEllipsis;
 }
 
 }  // namespace
@@ -118,12 +135,13 @@ int CStaticQK_Text::FitHeightToText(CDC* pDC, LPRECT pOldRect)
     GetClientRect(&client);
     CString text;
     GetWindowText(text);
-    int bottom;
+    int bottom = 0;
+    bool measured;
     {
         FontSelection font(pDC, m_pFont);
-        bottom = MeasuredBottom(pDC, text, client);
+        measured = MeasureBottom(pDC, text, client, &bottom);
     }
-    if (bottom <= client.bottom)
+    if (!measured || bottom <= client.bottom)
         return 0;
 
     const int growth = bottom - client.bottom;
@@ -134,6 +152,46 @@ int CStaticQK_Text::FitHeightToText(CDC* pDC, LPRECT pOldRect)
     SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + growth, SWP_NOZORDER | SWP_NOMOVE);
     InvalidateRect(nullptr, TRUE);
     return growth;
+}
+
+BOOL CStaticQK_Text::CutTextToHeight(CDC* pDC, int cyMax)
+{
+    if (!IsWindow())
+        return FALSE;
+    if (!pDC) {
+        CClientDC dc(this);
+        return CutTextToHeight(&dc, cyMax);
+    }
+    EnsureFont();
+
+    CRect client;
+    GetClientRect(&client);
+    const CRect room(client.left, 0, client.right, cyMax);
+    CString text;
+    GetWindowText(text);
+    FontSelection font(pDC, m_pFont);
+    int bottom = 0;
+    if (!MeasureBottom(pDC, text, room, &bottom) || bottom <= cyMax)
+        return FALSE;
+
+    // Where each character starts, so that a cut never splits one; the
+    // longest cut that fits is searched among them (a longer prefix never
+    // needs fewer lines). The ellipsis alone is kept even when it does not fit.
+    std::vector<int> starts;
+    for (LPCTSTR p = text; *p; p = ::CharNextA(p))
+        starts.push_back(static_cast<int>(p - static_cast<LPCTSTR>(text)));
+    size_t lo = 0;
+    size_t hi = starts.size();
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        if (MeasureBottom(pDC, CutWithEllipsis(text, starts[mid]), room, &bottom) && bottom <= cyMax)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    SetWindowText(CutWithEllipsis(text, starts[lo]));
+    InvalidateRect(nullptr, TRUE);
+    return TRUE;
 }
 
 void CStaticQK_Text::OnPaint()
@@ -158,9 +216,9 @@ void CStaticQK_Text::OnPaint()
 
     CString text;
     GetWindowText(text);
-    const int textHeight = MeasuredBottom(&dc, text, r) - r.top;
-    if (textHeight < r.Height())
-        r.top += (r.Height() - textHeight) / 2;
+    int bottom = 0;
+    if (MeasureBottom(&dc, text, r, &bottom) && bottom - r.top < r.Height())
+        r.top += (r.Height() - (bottom - r.top)) / 2;
     dc.DrawText(text, &r, kDrawFormat);
 }
 

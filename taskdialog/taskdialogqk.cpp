@@ -134,6 +134,7 @@ BEGIN_MESSAGE_MAP(CTaskDialogQK, CDialog)
     ON_WM_PAINT()
     ON_WM_CTLCOLOR()
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_DESTROY()
     ON_COMMAND_RANGE(1, 8, OnCommandRange)
 END_MESSAGE_MAP()
 
@@ -412,12 +413,30 @@ BOOL CTaskDialogQK::OnInitDialog()
     return TRUE;
 }
 
+// The dialog grows no further than the bottom of its monitor's work area, so
+// that its buttons and footer stay in reach; a text that needs more is cut.
 void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC)
 {
+    CRect rcText;
+    text.GetClientRect(&rcText);
+    text.CutTextToHeight(pDC, rcText.Height() + RoomBelow());
     CRect rcOld;
     const int nGrowth = text.FitHeightToText(pDC, &rcOld);
     if (nGrowth > 0)
         Grow(rcOld.bottom, nGrowth);
+}
+
+// The pixels between the dialog's bottom and the bottom of its monitor's
+// work area; 0 when it already reaches past it.
+int CTaskDialogQK::RoomBelow()
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    CRect rc;
+    GetWindowRect(&rc);
+    if (!::GetMonitorInfoA(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &mi))
+        return 0;
+    return mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
 }
 
 // Grows the dialog downwards by nGrowth pixels and moves every window whose
@@ -493,7 +512,9 @@ void CTaskDialogQK::OnPaint()
 HBRUSH CTaskDialogQK::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (m_nSeparatorID == -1 || nCtlColor == CTLCOLOR_DLG || !pWnd || !pWnd->GetSafeHwnd())
+    // The message may come from anywhere: without a context there are no
+    // colours to set, and a handle that is no window has no place.
+    if (m_nSeparatorID == -1 || nCtlColor == CTLCOLOR_DLG || !pDC->GetSafeHdc() || !::IsWindow(pWnd->GetSafeHwnd()))
         return hbr;
     CWnd* pSeparator = GetSeparator();
     if (!pSeparator)
@@ -506,6 +527,19 @@ HBRUSH CTaskDialogQK::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         return m_hbrUpper;
     }
     return hbr;
+}
+
+// The static control keeps the bitmap it loaded from the template when it
+// dies: it is freed once the control is gone, unless the control freed it.
+void CTaskDialogQK::OnDestroy()
+{
+    if (m_pTemplate && m_picture.GetSafeHwnd()) {
+        const HBITMAP hPicture = m_picture.GetBitmap();
+        m_picture.DestroyWindow();
+        if (hPicture && ::GetObjectType(hPicture) == OBJ_BITMAP)
+            ::DeleteObject(hPicture);
+    }
+    CDialog::OnDestroy();
 }
 
 void CTaskDialogQK::OnCommandRange(UINT nID)

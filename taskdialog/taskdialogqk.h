@@ -70,6 +70,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
+    afx_msg void OnDestroy();
     afx_msg void OnCommandRange(UINT nID);
     DECLARE_MESSAGE_MAP()
 
@@ -85,6 +86,7 @@ private:
 
     void RefreshUpperColor();
     void FitText(CStaticQK_Text& text, CDC* pDC);
+    int RoomBelow();
     void Grow(int nThreshold, int nGrowth);
     CWnd* GetSeparator();
 };

@@ -263,6 +263,64 @@ TEST_F(TextStatic, FitHeightToTextGrowsByTheMissingPixels)
     EXPECT_EQ(0, ctl.FitHeightToText(nullptr, nullptr));
 }
 
+TEST_F(TextStatic, FitHeightToTextWithoutADeviceContextChangesNothing)
+{
+    HWND hwnd = Bind("A content text long enough to need three or four lines at this width.", 120, 20);
+    RECT before, after;
+    GetWindowRect(hwnd, &before);
+    RECT old = {1, 2, 3, 4};
+    CDC none;
+    EXPECT_EQ(0, ctl.FitHeightToText(&none, &old));
+    EXPECT_EQ(1, old.left);
+    EXPECT_EQ(4, old.bottom);
+    GetWindowRect(hwnd, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+}
+
+// A text cut to a height keeps the whole lines that fit with room for the
+// ellipsis, and ends in it.
+TEST_F(TextStatic, CutTextToHeightKeepsWholeLines)
+{
+    const int width = 200;
+    const std::string lines = "line 1\nline 2\nline 3\nline 4\nline 5\nline 6";
+    std::string paragraph;
+    for (int i = 0; i < 40; ++i)
+        paragraph += "word ";
+    HWND hwnd = Bind("", width, 20);
+    ctl.SetFontScale(1.2);
+    const HFONT font = static_cast<HFONT>(ctl.m_pFont->GetSafeHandle());
+    const int line = zz::WrappedTextHeight(hwnd, font, "X", width);
+    struct Case {
+        const std::string& text;
+        int cyMax;
+        BOOL cut;
+        const char* expected;  // null: checked by its height alone
+    };
+    const Case cases[] = {
+        {lines, 6 * line, FALSE, "line 1\nline 2\nline 3\nline 4\nline 5\nline 6"},
+        {lines, 3 * line + line / 2, TRUE, "line 1\nline 2\nline 3..."},
+        {lines, line / 2, TRUE, "..."},
+        {paragraph, 2 * line, TRUE, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.substr(0, 8) << " in " << c.cyMax);
+        SetWindowTextA(hwnd, c.text.c_str());
+        CClientDC dc(&ctl);
+        EXPECT_EQ(c.cut, ctl.CutTextToHeight(&dc, c.cyMax));
+        char text[512] = "";
+        GetWindowTextA(hwnd, text, sizeof text);
+        const std::string shown = text;
+        if (c.expected) {
+            EXPECT_EQ(c.expected, shown);
+            continue;
+        }
+        ASSERT_GT(shown.size(), 3u);
+        EXPECT_EQ("...", shown.substr(shown.size() - 3));
+        EXPECT_EQ(0u, c.text.find(shown.substr(0, shown.size() - 3)));
+        EXPECT_EQ(c.cyMax, zz::WrappedTextHeight(hwnd, font, text, width)) << "two full lines";
+    }
+}
+
 struct CentreCase {
     const char* text;
     int height;
@@ -716,6 +774,36 @@ TEST(ImageSize, MeasuresBitmapsAndBothKindsOfIcon)
     DeleteObject(bitmap);
     DestroyIcon(monochrome);
     DestroyIcon(colour);
+}
+
+// A 1-bit bitmap (not a DIB section) shows its black and its white as such;
+// with no key colour set, its top-left black is the key.
+TEST(ImageStaticMonochrome, ShowsBlackAndWhite)
+{
+    // Each row: columns 0-3 black (bit 0), 4-7 white (bit 1); rows are words.
+    const BYTE rows[8][2] = {{0x0F}, {0x0F}, {0x0F}, {0x0F}, {0x0F}, {0x0F}, {0x0F}, {0x0F}};
+    HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, rows);
+    ASSERT_NE(nullptr, bitmap);
+    const COLORREF white = RGB(255, 255, 255);
+    struct Case {
+        COLORREF key;  // 0xFFFFFFFF: none set
+        COLORREF left;  // what columns 0-3 show
+    };
+    for (const Case& c : {Case{0xFFFFFFFF, kAnswerColor}, Case{kParentErase, RGB(0, 0, 0)}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << "key 0x" << c.key);
+        Host host;
+        PictureHolder holder(host.Hwnd(), bitmap, nullptr);
+        ShowWindow(holder.Hwnd(), SW_SHOWNA);
+        ImageProbe probe;
+        ASSERT_TRUE(probe.SubclassWindow(holder.Hwnd()));
+        probe.m_bShadow = FALSE;
+        probe.m_crTransparent = c.key;
+        auto dib = Paint(holder.Hwnd());
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(x < 4 ? c.left : white, dib->Pixel(x, y)) << x << "," << y;
+    }
+    DeleteObject(bitmap);
 }
 
 // Each picture static binds the blending library for itself and lets it go

@@ -169,6 +169,77 @@ TEST(TaskDialogGrowth, LongInstructionMovesTheContentFirst)
     EXPECT_EQ(base.controls.at(kPicture), grown.controls.at(kPicture));
 }
 
+std::string ManyLines(const char* word, int n, char separator)
+{
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += word + std::to_string(i) + (i < n ? std::string(1, separator) : "");
+    return text;
+}
+
+bool EndsWith(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Texts far taller than the screen: the dialog stops at the bottom of its
+// monitor's work area with its buttons inside it; each text that had to be
+// cut keeps its beginning, ends in an ellipsis and shows whole lines.
+TEST(TaskDialogGrowth, LongTextsKeepTheButtonsOnScreen)
+{
+    struct Case {
+        const char* name;
+        std::string instruction;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"300 content lines", "i", ManyLines("line ", 300, '\n')},
+        {"long instruction too", ManyLines("word", 400, ' '), ManyLines("line ", 300, '\n')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuntimeProbe dlg(nullptr, nullptr, "long", c.instruction.c_str(), c.content.c_str(),
+                         TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
+        RunWith(dlg, [&](HWND h) {
+            MONITORINFO mi = {};
+            mi.cbSize = sizeof mi;
+            ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST), &mi));
+            const CRect work = mi.rcWork;
+            CRect window;
+            GetWindowRect(h, &window);
+            EXPECT_LE(window.bottom, work.bottom);
+            const Layout l = Capture(h);
+            for (int id : {IDYES, IDNO}) {
+                const CRect button = l.controls.at(id);
+                EXPECT_LE(button.bottom, l.client.bottom) << "button " << id;
+                CRect onScreen = button;
+                MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+                EXPECT_LE(onScreen.bottom, work.bottom) << "button " << id;
+            }
+            EXPECT_LE(l.controls.at(kInstruction).bottom, l.controls.at(kContent).top);
+            EXPECT_LE(l.controls.at(kContent).bottom, l.controls.at(kSeparator).top);
+
+            const double factors[] = {1.6, 1.2};
+            const std::string* originals[] = {&c.instruction, &c.content};
+            for (int i = 0; i < 2; ++i) {
+                const int id = i == 0 ? kInstruction : kContent;
+                char text[4096] = "";
+                GetDlgItemTextA(h, id, text, sizeof text);
+                const std::string shown = text;
+                if (shown == *originals[i])
+                    continue;
+                EXPECT_TRUE(EndsWith(shown, "...")) << id;
+                EXPECT_EQ(0u, originals[i]->find(shown.substr(0, shown.size() - 3))) << id;
+                const CRect ctl = l.controls.at(id);
+                EXPECT_EQ(0, MissingPixels(text, factors[i], ctl.Width(), ctl.Height())) << id;
+            }
+            char content[4096] = "";
+            GetDlgItemTextA(h, kContent, content, sizeof content);
+            EXPECT_NE(c.content, content) << "the content was cut";
+        });
+    }
+}
+
 TEST(TaskDialogUpperColor, Mix)
 {
     struct Case {
@@ -280,6 +351,27 @@ TEST(TaskDialogPaint, ControlColourAnswers)
         }
         DeleteDC(dc);
     });
+}
+
+// Control-colour messages as any process may send them: no context, or a
+// handle that is no window. The dialog answers them and runs on.
+TEST(TaskDialogPaint, ControlColourFromAnywhere)
+{
+    RuntimeProbe dlg(nullptr, nullptr, "colours", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, nullptr);
+    const int result = RunWith(dlg, [&](HWND h) {
+        const LPARAM instruction = reinterpret_cast<LPARAM>(GetDlgItem(h, kInstruction));
+        EXPECT_NE(reinterpret_cast<LRESULT>(dlg.UpperBrush()), SendMessageA(h, WM_CTLCOLORSTATIC, 0, instruction));
+        PostMessageA(h, WM_CTLCOLORBTN, 0, 12);
+        HDC dc = CreateCompatibleDC(nullptr);
+        for (LPARAM notWindow : {LPARAM(12), LPARAM(0x7FFF0)}) {
+            SetBkMode(dc, OPAQUE);
+            EXPECT_NE(reinterpret_cast<LRESULT>(dlg.UpperBrush()),
+                      SendMessageA(h, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), notWindow));
+            EXPECT_EQ(OPAQUE, GetBkMode(dc));
+        }
+        DeleteDC(dc);
+    });
+    EXPECT_EQ(IDCANCEL, result);
 }
 
 TEST(TaskDialogDecorations, SystemIconsGoWithoutShadow)
@@ -417,6 +509,21 @@ TEST(TaskDialogDemo, DefaultDialogAsShown)
     zz::ModalScript script({inspect, [](HWND) {}, screenshot,
                             [](HWND h) { PostMessageA(h, WM_COMMAND, IDCANCEL, 0); }});
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
+
+// The bitmap the picture static loads from the template dies with the dialog.
+TEST(TaskDialogDecorations, PictureIsFreedWithTheDialog)
+{
+    for (int run = 0; run < 3; ++run) {
+        RuntimeProbe dlg(nullptr, nullptr, "t", "i", "c", 0, MAKEINTRESOURCE(IDB_PICTURE));
+        HGDIOBJ picture = nullptr;
+        RunWith(dlg, [&](HWND h) {
+            picture = reinterpret_cast<HGDIOBJ>(SendDlgItemMessageA(h, kPicture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            EXPECT_EQ(static_cast<DWORD>(OBJ_BITMAP), GetObjectType(picture));
+        });
+        ASSERT_NE(nullptr, picture);
+        EXPECT_EQ(0u, GetObjectType(picture)) << "run " << run;
+    }
 }
 
 TEST(TaskDialogSeparator, ResourceDialogChoosesItsOwn)
