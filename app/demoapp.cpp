@@ -3,6 +3,7 @@
 #include "dialogfontoccmanager.h"
 #include "resource.h"
 #include "startuporder.h"
+#include "taskbuttondemodlg.h"
 #include "taskdialogqk.h"
 
 BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
@@ -28,7 +29,11 @@ BOOL CDemoApp::InitInstance()
                       "derive from CTaskDialogQK to customize dialogs.\n\nWould you like to see a "
                       "customized dialog with task buttons?",
                       TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
-    dlg.DoModal();
+    if (dlg.DoModal() == IDYES) {
+        CTaskButtonDemoDlg demo;
+        m_pMainWnd = &demo;
+        demo.DoModal();
+    }
 
     // No message loop: the process ends when the last dialog has closed.
     return FALSE;

@@ -1,75 +1,120 @@
 #!/usr/bin/env bash
-# The demo program itself on the display: its first dialog appears, and
-# Escape, the close command, No and Yes each end the program.
+# The demo program itself on the display, driven by real keys and clicks:
+# Escape, the close command and No on the first dialog end the program
+# without the second; Yes shows the second, whose task buttons end the
+# program after their message box and whose Cancel, Escape and close box end
+# it without one. The program exits with 0 after each path.
 #   demo_test.sh RUNNER WINE_ROOT DEMO.exe
 set -u
 runner=$1 root=$2 demo=$3
 if [ -z "${DISPLAY:-}" ]; then
   exec "$runner" --session --root "$root" bash "$0" "$@"
 fi
+tools=$(cd "$(dirname "$runner")" && pwd)
+. "$tools/xdrive.sh"
+. "$tools/demo-steps.sh"
 
 # Makes the Wine prefix first, if this is its first use, outside the waits below.
 "$runner" --root "$root" cmd /c exit
 
-title="ZezuriZI CTaskDialogQK Demo"
-failures=0
-check() {  # check NAME KEY...: the keys end the program (KEEP: they do not)
-  local name=$1; shift
-  local keep=0
-  if [ "$1" = KEEP ]; then keep=1; shift; fi
-  # A group of its own, so that a program that must go can be ended whole.
-  setsid "$runner" --root "$root" "$demo" &
-  local pid=$!
-  local win
-  # A search fails outright when another program's window goes while it
-  # walks the tree: search again until the deadline.
-  local deadline=$((SECONDS + 60))
-  win=""
-  while [ -z "$win" ] && [ $SECONDS -lt $deadline ]; do
-    win=$(timeout 10 xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-    [ -n "$win" ] || sleep 0.2
-  done
-  if [ -z "$win" ]; then
-    echo "FAIL $name: the dialog did not appear"
-    kill -- -"$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-    failures=$((failures + 1))
-    return
-  fi
-  # Every wait is bounded: a lost focus or key fails the case, never hangs it.
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-  timeout 5 xdotool key --clearmodifiers "$@"
-  local i
-  for i in $(seq 1 $((keep ? 15 : 100))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ $keep -eq 1 ]; then
-    if kill -0 "$pid" 2>/dev/null; then
-      echo "ok   $name (still running)"
-      timeout 5 xdotool key Escape
-      sleep 1
-      kill -- -"$pid" 2>/dev/null
-    else
-      echo "FAIL $name: the program ended"
-      failures=$((failures + 1))
-    fi
-  elif kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL $name: the program did not end"
-    kill -- -"$pid" 2>/dev/null
-    failures=$((failures + 1))
-  else
-    wait "$pid"
-    echo "ok   $name (exit code $?)"
-  fi
+failures=0 cases=0 pid=""
+fail() {
+  echo "FAIL $name: $*"
+  failures=$((failures + 1))
+  kill -- -"$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
 
-check Escape Escape
-check CloseCommand alt+F4
-check No n
-check Yes y
-check OtherKeysDoNothing KEEP q
+# ends_without TITLE: the program ends within 10 s and no window of that
+# title shows in the meantime.
+ends_without() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ -n "$(xd_find "$1")" ]; then
+      fail "\"$1\" appeared"
+      return 1
+    fi
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end"
+    return 1
+  fi
+  wait "$pid"
+  local rc=$?
+  if [ $rc -ne 0 ]; then
+    echo "FAIL $name: exit code $rc"
+    failures=$((failures + 1))
+    return 1
+  fi
+  echo "ok   $name"
+}
 
-[ $failures -eq 0 ] && echo "5 passed, 0 failed" || echo "$((5 - failures)) passed, $failures failed"
+# check NAME FIRST [SECOND [BOX]]: FIRST is done to the first dialog: keys,
+# or "yes" for the Yes key that leads to the second dialog, where SECOND is
+# done: key:KEYS, click:CONTROL (a position of demo-steps.sh) or close (the
+# close box). BOX says that a message box comes then, answered with Enter.
+check() {
+  name=$1
+  local first=$2 second=${3:-} box=${4:-}
+  cases=$((cases + 1))
+  # A group of its own, so that a program that must go can be ended whole.
+  setsid "$runner" --root "$root" "$demo" &
+  pid=$!
+  local win
+  win=$(xd_wait "$DEMO_FIRST_TITLE") || { fail "the first dialog did not appear"; return; }
+  if [ "$first" != yes ]; then
+    xd_key "$win" "$first"
+    ends_without "$DEMO_SECOND_TITLE"
+    return
+  fi
+  xd_key "$win" y
+  win=$(xd_wait "$DEMO_SECOND_TITLE" 10) || { fail "the second dialog did not appear"; return; }
+  local control=${second#click:}
+  case "$second" in
+    key:*) xd_key "$win" "${second#key:}" ;;
+    click:*) xd_focus "$win"; demo_click "$win" "${!control}" ;;
+    close) xd_focus "$win"; xd_click_close "$win" ;;
+  esac
+  if [ -n "$box" ]; then
+    local boxwin
+    boxwin=$(xd_wait "$DEMO_BOX_TITLE" 10) || { fail "no message box"; return; }
+    xd_key "$boxwin" Return
+  fi
+  ends_without "$DEMO_BOX_TITLE"
+  xd_park
+}
+
+check FirstEscape Escape
+check FirstCloseCommand alt+F4
+check FirstNo n
+check OwnerDrawnTaskButton yes click:DEMO_OWNER_DRAWN box
+check CustomDrawnTaskButton yes click:DEMO_CUSTOM_DRAWN box
+check SecondCancel yes click:DEMO_CANCEL
+check SecondEscape yes key:Escape
+check SecondCloseBox yes close
+
+# Other keys leave the first dialog up.
+name=FirstOtherKeysDoNothing
+cases=$((cases + 1))
+setsid "$runner" --root "$root" "$demo" &
+pid=$!
+if win=$(xd_wait "$DEMO_FIRST_TITLE"); then
+  xd_key "$win" q
+  sleep 1.5
+  if kill -0 "$pid" 2>/dev/null && [ -z "$(xd_find "$DEMO_SECOND_TITLE")" ]; then
+    echo "ok   $name"
+    xd_key "$win" Escape
+    xd_wait_gone "$DEMO_FIRST_TITLE" || true
+  else
+    fail "the program ended or went on"
+  fi
+else
+  fail "the first dialog did not appear"
+fi
+kill -- -"$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+echo "$((cases - failures)) passed, $failures failed"
 exit $((failures > 0))
