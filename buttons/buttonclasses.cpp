@@ -3,6 +3,8 @@
 #include "buttonclass.h"
 #include "startuporder.h"
 #include "zezurizi2.h"
+#include "zezurizi2_image.h"
+#include "zezurizi2_task.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ struct ButtonClass {
 // "CZezuriZI2_Image", "CZezuriZI2_Menu", "CZezuriZI2_Task".
 const ButtonClass kButtonClasses[] = {
     {"CZezuriZI2", ButtonClassProc<CZezuriZI2>},
+    {"CZezuriZI2_Image", ButtonClassProc<CZezuriZI2_Image>},
+    {"CZezuriZI2_Task", ButtonClassProc<CZezuriZI2_Task>},
 };
 
 // A failed registration is not acted on: templates naming that class then
