@@ -3,6 +3,8 @@
 // steps, one step per tick, so that what a step posts is handled before the
 // next one runs. A dialog the steps do not end is closed after a few
 // seconds, so that a broken test fails instead of hanging.
+// Wine swallows a fault inside a timer callback: a step that faults just
+// stops there, so a test whose checks are in a step should see it finish.
 #pragma once
 #include <afxwin.h>
 

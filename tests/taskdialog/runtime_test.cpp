@@ -200,6 +200,7 @@ TEST(TaskDialogGrowth, LongTextsKeepTheButtonsOnScreen)
         SCOPED_TRACE(c.name);
         RuntimeProbe dlg(nullptr, nullptr, "long", c.instruction.c_str(), c.content.c_str(),
                          TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
+        bool inspected = false;
         RunWith(dlg, [&](HWND h) {
             MONITORINFO mi = {};
             mi.cbSize = sizeof mi;
@@ -236,7 +237,9 @@ TEST(TaskDialogGrowth, LongTextsKeepTheButtonsOnScreen)
             char content[4096] = "";
             GetDlgItemTextA(h, kContent, content, sizeof content);
             EXPECT_NE(c.content, content) << "the content was cut";
+            inspected = true;
         });
+        EXPECT_TRUE(inspected);
     }
 }
 
@@ -354,14 +357,17 @@ TEST(TaskDialogPaint, ControlColourAnswers)
 }
 
 // Control-colour messages as any process may send them: no context, or a
-// handle that is no window. The dialog answers them and runs on.
+// handle that is no window. The dialog answers them and runs on. (Wine
+// swallows a fault inside a timer callback, where the steps run: the step
+// must be seen to finish.)
 TEST(TaskDialogPaint, ControlColourFromAnywhere)
 {
     RuntimeProbe dlg(nullptr, nullptr, "colours", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, nullptr);
+    bool answered = false;
     const int result = RunWith(dlg, [&](HWND h) {
+        PostMessageA(h, WM_CTLCOLORBTN, 0, 12);
         const LPARAM instruction = reinterpret_cast<LPARAM>(GetDlgItem(h, kInstruction));
         EXPECT_NE(reinterpret_cast<LRESULT>(dlg.UpperBrush()), SendMessageA(h, WM_CTLCOLORSTATIC, 0, instruction));
-        PostMessageA(h, WM_CTLCOLORBTN, 0, 12);
         HDC dc = CreateCompatibleDC(nullptr);
         for (LPARAM notWindow : {LPARAM(12), LPARAM(0x7FFF0)}) {
             SetBkMode(dc, OPAQUE);
@@ -370,7 +376,9 @@ TEST(TaskDialogPaint, ControlColourFromAnywhere)
             EXPECT_EQ(OPAQUE, GetBkMode(dc));
         }
         DeleteDC(dc);
+        answered = true;
     });
+    EXPECT_TRUE(answered);
     EXPECT_EQ(IDCANCEL, result);
 }
 
