@@ -4,6 +4,7 @@
 #include "startuporder.h"
 #include "zezurizi2.h"
 #include "zezurizi2_image.h"
+#include "zezurizi2_menu.h"
 #include "zezurizi2_task.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct ButtonClass {
 const ButtonClass kButtonClasses[] = {
     {"CZezuriZI2", ButtonClassProc<CZezuriZI2>},
     {"CZezuriZI2_Image", ButtonClassProc<CZezuriZI2_Image>},
+    {"CZezuriZI2_Menu", ButtonClassProc<CZezuriZI2_Menu>},
     {"CZezuriZI2_Task", ButtonClassProc<CZezuriZI2_Task>},
 };
 

@@ -1,0 +1,55 @@
+// What the two menu-button flavours share: the drop-down menu of one press
+// (built, refreshed through the command-UI protocol, tracked), and the arrow
+// drawn after the label.
+#pragma once
+#include <afxwin.h>
+
+// The window that receives the drop-down's commands: the notify window when
+// one is set, else the button's parent; NULL when there is neither.
+CWnd* DropDownOwner(const CWnd* pButton, HWND hNotifyWnd);
+
+// Puts the menu of one press into menu and answers its drop-down: the popup
+// at position 0 of menu resource nMenuId, or a new empty popup when there is
+// no id (-1), no such resource or no popup at that position. Then the items
+// of astrItems and awItemIds are appended, index for index, as far as both
+// arrays reach. Destroying menu destroys the drop-down with it. NULL only
+// when not even an empty popup could be made.
+CMenu* BuildDropDown(CMenu& menu, int nMenuId, const CStringArray& astrItems, const CWordArray& awItemIds);
+
+// The walk that a frame window makes over a popup that is about to open,
+// with pTarget as the command target: items that neither an update handler
+// nor a command handler claims are greyed, system commands (0xF000 and up)
+// and popup items never automatically.
+void UpdateDropDownUI(CMenu* pPopup, CCmdTarget* pTarget);
+
+// Shows pDropDown centred under the button, its top edge on the button's
+// bottom edge, and returns when it closes; a picked item reaches pOwner as a
+// menu WM_COMMAND.
+void TrackDropDown(CMenu* pDropDown, const CWnd* pButton, CWnd* pOwner);
+
+// Narrows the label rectangle rcText for the arrow and answers the arrow's
+// rectangle: 8 pixels wide, ending 8 pixels before the right edge of the
+// label as the face's right border leaves it. A right-aligned label ends 8
+// pixels before the arrow.
+CRect PlaceDropDownArrow(const CRect& rcClient, const CRect& rcContent, CRect& rcText, UINT nFormat);
+
+// The downward triangle: one-pixel rows from the full width of rc, one pixel
+// narrower on each side per row, from rc.top down (rc.bottom is not used).
+void FillDropDownArrow(CDC* pDC, RECT rc, COLORREF crColor);
+
+// The arrow in the label's colours through the button's own DrawArrow: the
+// button text colour, or when disabled engraved like the disabled label
+// (highlight one pixel down and right, shadow on top). The themed look uses
+// these system colours too.
+template <class TButton>
+void DrawDropDownArrow(TButton* pButton, CDC* pDC, const CRect& rcArrow, BOOL bEnabled)
+{
+    if (bEnabled) {
+        pButton->DrawArrow(pDC, rcArrow, ::GetSysColor(COLOR_BTNTEXT));
+        return;
+    }
+    CRect rcLight = rcArrow;
+    rcLight.OffsetRect(1, 1);
+    pButton->DrawArrow(pDC, rcLight, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    pButton->DrawArrow(pDC, rcArrow, ::GetSysColor(COLOR_BTNSHADOW));
+}

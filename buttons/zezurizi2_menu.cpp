@@ -1,0 +1,160 @@
+#include "zezurizi2_menu.h"
+
+#include "dropdownmenu.h"
+
+#include <vsstyle.h>
+
+namespace {
+
+BOOL IsKeyDown(int nVirtKey)
+{
+    return ::GetKeyState(nVirtKey) < 0;
+}
+
+BOOL IsPressKey(UINT nChar)
+{
+    return nChar == VK_SPACE || nChar == VK_RETURN;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CZezuriZI2_Menu, CZezuriZI2)
+
+BEGIN_MESSAGE_MAP(CZezuriZI2_Menu, CZezuriZI2)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CZezuriZI2_Menu::CZezuriZI2_Menu() : m_nMenuId(-1), m_bMenuShown(FALSE) {}
+
+// --- overridables ---
+
+// Every press of an idle button opens the menu; one that arrives while a
+// press is under way (the mouse-down that closed the menu over the button)
+// only repaints.
+void CZezuriZI2_Menu::BeginPress(int nPressMode)
+{
+    const BOOL bOpen = nPressMode != 0 && m_nPressMode == 0;
+    SetFocus();
+    m_nPressMode = nPressMode;
+    m_nPushed = nPressMode;
+    // The pushed face is on screen before the menu's modal loop starts.
+    Invalidate();
+    UpdateWindow();
+    if (!bOpen)
+        return;
+
+    CMenu menu;
+    if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {
+        CWnd* pOwner = DropDownOwner(this, m_hNotifyWnd);
+        UpdateMenuUI(pDropDown, 0, FALSE);
+        m_bMenuShown = TRUE;
+        TrackDropDown(pDropDown, this, pOwner);
+        m_bMenuShown = FALSE;
+    }
+    // Closed by pressing on the button: that press goes on as an ordinary
+    // one, and its release over the button clicks.
+    if ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && HitTestCursor())
+        ::SetCapture(m_hWnd);
+    else
+        ResetPress();
+}
+
+void CZezuriZI2_Menu::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                                        CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    const CRect rcArrow = PlaceDropDownArrow(rcClient, rcContent, rcText, nFormat);
+    CZezuriZI2::DrawButtonContent(pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+    DrawDropDownArrow(this, pDC, rcArrow, bEnabled);
+}
+
+void CZezuriZI2_Menu::UpdateMenuUI(CMenu* pPopup, UINT, BOOL)
+{
+    UpdateDropDownUI(pPopup, DropDownOwner(this, m_hNotifyWnd));
+}
+
+void CZezuriZI2_Menu::DrawArrow(CDC* pDC, RECT rc, COLORREF crColor)
+{
+    FillDropDownArrow(pDC, rc, crColor);
+}
+
+void CZezuriZI2_Menu::ResetPress()
+{
+    m_nPressMode = 0;
+    m_nPushed = 0;
+    Invalidate();
+    UpdateWindow();
+}
+
+// --- handlers ---
+
+// No capture here: the menu takes the mouse, and BeginPress captures it only
+// when the menu was closed by a press on the button.
+void CZezuriZI2_Menu::OnLButtonDown(UINT, CPoint)
+{
+    BeginPress(1);
+    Default();
+}
+
+void CZezuriZI2_Menu::OnLButtonDblClk(UINT, CPoint)
+{
+    BeginPress(2);
+    Default();
+}
+
+// Space and Enter show the pushed face from key-down; the menu opens at the
+// key-up.
+void CZezuriZI2_Menu::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (!IsPressKey(nChar) || m_nPressMode != 0) {
+        Default();
+        return;
+    }
+    m_nPushed = 3;
+    m_nPressMode = 3;
+    Invalidate();
+    UpdateWindow();
+}
+
+void CZezuriZI2_Menu::OnKeyUp(UINT nChar, UINT, UINT)
+{
+    if (!IsPressKey(nChar)) {
+        Default();
+        return;
+    }
+    m_nPressMode = 0;
+    BeginPress(3);
+}
+
+// The base tick, except that a keyboard press ends when neither Space nor
+// Enter is down, and never while its menu is up: the timer still runs inside
+// the menu's modal loop, and the pushed face must stay.
+void CZezuriZI2_Menu::OnTimer(UINT_PTR)
+{
+    const BOOL bHot = HitTestCursor();
+    if (bHot != m_bHot) {
+        m_bHot = bHot;
+        Invalidate();
+    }
+    if (IsVistaOrLater()) {
+        if (m_nTransitionFrames > 0) {
+            --m_nTransitionFrames;
+            Invalidate();
+        } else if (m_nThemeState == PBS_DEFAULTED) {
+            if (++m_nPulse > 40)
+                m_nPulse = 0;
+            if (m_nPulse % 2 == 0)
+                Invalidate();
+        }
+    }
+    if (m_nPressMode > 2 && !m_bMenuShown && !IsKeyDown(VK_SPACE) && !IsKeyDown(VK_RETURN)) {
+        m_nPressMode = 0;
+        m_nPushed = 0;
+        Invalidate();
+        UpdateWindow();
+    }
+    Default();
+}

@@ -1,0 +1,79 @@
+#include "zezurizi_menu.h"
+
+#include "dropdownmenu.h"
+
+IMPLEMENT_DYNAMIC(CZezuriZI_Menu, CZezuriZI)
+
+// The mouse and key handlers never pass the press on: the system button must
+// neither capture the mouse nor report a click for it.
+BEGIN_MESSAGE_MAP(CZezuriZI_Menu, CZezuriZI)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_KEYUP()
+END_MESSAGE_MAP()
+
+CZezuriZI_Menu::CZezuriZI_Menu() : m_nMenuId(-1), m_bSwallowClick(FALSE) {}
+
+// --- overridables ---
+
+void CZezuriZI_Menu::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                                       CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    const CRect rcArrow = PlaceDropDownArrow(rcClient, rcContent, rcText, nFormat);
+    CZezuriZI::DrawButtonContent(pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+    DrawDropDownArrow(this, pDC, rcArrow, bEnabled);
+}
+
+void CZezuriZI_Menu::UpdateMenuUI(CMenu* pPopup, UINT, BOOL)
+{
+    UpdateDropDownUI(pPopup, DropDownOwner(this, m_hNotifyWnd));
+}
+
+void CZezuriZI_Menu::DrawArrow(CDC* pDC, RECT rc, COLORREF crColor)
+{
+    FillDropDownArrow(pDC, rc, crColor);
+}
+
+// --- handlers ---
+
+// Also the double click and the release of Space or Enter. The system button
+// keeps the pushed state while the menu is up, and the paint draws it.
+void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
+{
+    if (m_bSwallowClick) {
+        m_bSwallowClick = FALSE;
+        return;
+    }
+    SetFocus();
+    SendMessage(BM_SETSTATE, TRUE);
+    CMenu menu;
+    if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {
+        CWnd* pOwner = DropDownOwner(this, m_hNotifyWnd);
+        UpdateMenuUI(pDropDown, 0, FALSE);
+        TrackDropDown(pDropDown, this, pOwner);
+    }
+    // A press on the button closed the menu: its mouse-down is still to come
+    // and must not open the menu again.
+    POINT pt;
+    m_bSwallowClick = (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && ::GetCursorPos(&pt) && ::WindowFromPoint(pt) == m_hWnd;
+    SendMessage(BM_SETSTATE, FALSE);
+}
+
+void CZezuriZI_Menu::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
+}
+
+void CZezuriZI_Menu::OnLButtonUp(UINT, CPoint)
+{
+    m_bSwallowClick = FALSE;
+}
+
+void CZezuriZI_Menu::OnKeyUp(UINT nChar, UINT, UINT)
+{
+    if (nChar == VK_SPACE || nChar == VK_RETURN)
+        OnLButtonDown(0, CPoint(0, 0));
+    else
+        Default();
+}

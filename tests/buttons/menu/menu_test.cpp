@@ -1,0 +1,311 @@
+// The menu buttons of both flavours with real popup menus and real input:
+// where the menu opens and how the button looks meanwhile, what reaches the
+// owner, the press that closes the menu, the keyboard, and the items.
+//
+// Fixture: a menu button of either flavour filling a top-level owner window
+// that records every WM_COMMAND it receives and handles the commands 101
+// and 102 (and no others).
+#include <afxwin.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "input_script.h"
+#include "zezurizi2_menu.h"
+#include "zezurizi_menu.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using zz::InputScript;
+
+namespace {
+
+
+const UINT kButtonId = 77;
+
+class COwnerWnd : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> m_commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        m_commands.emplace_back(wParam, lParam);
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    afx_msg void OnHandled() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(COwnerWnd, CWnd)
+    ON_COMMAND(101, OnHandled)
+    ON_COMMAND(102, OnHandled)
+END_MESSAGE_MAP()
+
+enum class Flavour { Custom, OwnerDraw };
+
+inline const char* FlavourName(const testing::TestParamInfo<Flavour>& info)
+{
+    return info.param == Flavour::Custom ? "Custom" : "OwnerDraw";
+}
+
+class MenuButtonTest : public testing::TestWithParam<Flavour> {
+protected:
+    COwnerWnd owner;
+    CZezuriZI2_Menu* custom = nullptr;  // made on the heap: it deletes itself with its window
+    CZezuriZI_Menu ownerDraw;
+    CWnd* button = nullptr;
+
+    // The owner at (x, y), its client area filled by the button.
+    void Create(int x, int y, int cx = 100, int cy = 23)
+    {
+        ASSERT_TRUE(owner.CreateEx(0, NULL, "owner", WS_POPUP | WS_VISIBLE, x, y, cx, cy, NULL, NULL));
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+        if (GetParam() == Flavour::Custom) {
+            custom = new CZezuriZI2_Menu;
+            ASSERT_TRUE(custom->CreateEx(0, "CZezuriZI2_Menu", "Menu", style, CRect(0, 0, cx, cy), &owner, kButtonId));
+            button = custom;
+        } else {
+            const HWND hwnd = CreateWindowA("Button", "Menu", style | BS_OWNERDRAW, 0, 0, cx, cy, owner.m_hWnd,
+                                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)), NULL, NULL);
+            ASSERT_TRUE(ownerDraw.SubclassWindow(hwnd));
+            button = &ownerDraw;
+        }
+        SetForegroundWindow(owner.m_hWnd);
+        button->SetFocus();
+        InputScript::PumpFor(50);
+    }
+    // Two handled items: Wine does not show an empty popup at all.
+    void SetUp() override
+    {
+        Create(300, 300);
+        Items().Add("First");
+        Items().Add("Second");
+        ItemIds().Add(101);
+        ItemIds().Add(102);
+    }
+    void TearDown() override
+    {
+        owner.DestroyWindow();
+        InputScript::PumpFor(20);
+    }
+
+    int& MenuId() { return custom ? custom->m_nMenuId : ownerDraw.m_nMenuId; }
+    CStringArray& Items() { return custom ? custom->m_astrItems : ownerDraw.m_astrItems; }
+    CWordArray& ItemIds() { return custom ? custom->m_awItemIds : ownerDraw.m_awItemIds; }
+
+    // The pushed look: the custom control's own, the system button's state.
+    bool Pushed() const
+    {
+        if (custom)
+            return custom->m_nPushed != 0;
+        return (button->SendMessage(BM_GETSTATE) & BST_PUSHED) != 0;
+    }
+    bool Idle() const
+    {
+        if (custom)
+            return custom->m_nPressMode == 0 && custom->m_nPushed == 0 && GetCapture() != custom->m_hWnd;
+        return !Pushed() && GetCapture() != button->m_hWnd;
+    }
+    CRect ButtonRect() const
+    {
+        CRect rc;
+        button->GetWindowRect(&rc);
+        return rc;
+    }
+    POINT Centre() const { return ButtonRect().CenterPoint(); }
+
+    // The commands that came from the button itself, and from the menu.
+    std::vector<WPARAM> Clicks() const { return CommandsFrom(reinterpret_cast<LPARAM>(button->m_hWnd)); }
+    std::vector<WPARAM> MenuCommands() const { return CommandsFrom(0); }
+
+private:
+    std::vector<WPARAM> CommandsFrom(LPARAM lParam) const
+    {
+        std::vector<WPARAM> found;
+        for (const auto& c : owner.m_commands)
+            if (c.second == lParam)
+                found.push_back(c.first);
+        return found;
+    }
+};
+
+// The menu of the visible popup window.
+inline HMENU OpenMenu()
+{
+    const HWND hwnd = InputScript::MenuWindow();
+    return hwnd ? reinterpret_cast<HMENU>(SendMessageA(hwnd, MN_GETHMENU, 0, 0)) : NULL;
+}
+
+// Moves the pointer onto item nIndex of the open menu.
+inline InputScript::Step MoveToItem(int nIndex)
+{
+    return [nIndex] {
+        RECT rc;
+        if (!GetMenuItemRect(NULL, OpenMenu(), nIndex, &rc))
+            return false;
+        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        return true;
+    };
+}
+
+
+// --- opening, picking ---
+
+TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
+{
+    CRect rcMenu;
+    bool pushedWhileOpen = false, pushedAfterRelease = false;
+    InputScript script({
+        InputScript::MoveTo(Centre()),
+        InputScript::Button(true),
+        InputScript::WaitForMenu(),
+        InputScript::Do([&] {
+            GetWindowRect(InputScript::MenuWindow(), &rcMenu);
+            pushedWhileOpen = Pushed();
+        }),
+        // Releasing over the button leaves the menu up and the button pushed.
+        InputScript::Button(false),
+        InputScript::Wait(150),
+        InputScript::Do([&] { pushedAfterRelease = Pushed() && InputScript::MenuWindow(); }),
+        MoveToItem(1),
+        InputScript::Wait(50),
+        InputScript::Button(true),
+        InputScript::Button(false),
+        InputScript::WaitForNoMenu(),
+    });
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+
+    const CRect rc = ButtonRect();
+    EXPECT_EQ(rc.bottom, rcMenu.top);
+    EXPECT_NEAR(rc.left + rc.Width() / 2, rcMenu.left + rcMenu.Width() / 2, 1);
+    EXPECT_TRUE(pushedWhileOpen);
+    EXPECT_TRUE(pushedAfterRelease);
+    EXPECT_THAT(MenuCommands(), ElementsAre(102u));
+    EXPECT_THAT(Clicks(), IsEmpty());
+    EXPECT_TRUE(Idle());
+}
+
+// A double click on an idle button opens the menu like a single press.
+TEST_P(MenuButtonTest, DoubleClickOpensLikeAPress)
+{
+    bool pushed = false;
+    InputScript script({
+        InputScript::MoveTo(Centre()),
+        InputScript::Do([&] { button->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(50, 11)); }),
+        InputScript::WaitForMenu(),
+        InputScript::Do([&] { pushed = Pushed(); }),
+        InputScript::Key(VK_ESCAPE, true),
+        InputScript::Key(VK_ESCAPE, false),
+        InputScript::WaitForNoMenu(),
+    });
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+    EXPECT_TRUE(pushed);
+    EXPECT_THAT(owner.m_commands, IsEmpty());
+    EXPECT_TRUE(Idle());
+}
+
+// --- closing the menu by pressing on the button ---
+
+// The custom control goes on with that press as an ordinary one: it holds
+// the mouse, and only a release over the button clicks. The owner-draw one
+// swallows it. Either way the menu does not open again until the next press.
+TEST_P(MenuButtonTest, PressOnTheButtonClosesTheMenu)
+{
+    struct Case {
+        bool releaseOver;
+        size_t clicks;  // custom-control flavour; the owner-draw one never clicks
+    };
+    for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.releaseOver ? "released over the button" : "released elsewhere");
+        owner.m_commands.clear();
+        bool capturedAfterClose = false, menuReopened = false;
+        POINT away = Centre();
+        away.y += 60;
+        InputScript script({
+            InputScript::MoveTo(Centre()),
+            InputScript::Button(true),
+            InputScript::WaitForMenu(),
+            InputScript::Button(false),
+            InputScript::Wait(100),
+            InputScript::Button(true),
+            InputScript::WaitForNoMenu(),
+            InputScript::Wait(150),
+            InputScript::Do([&] {
+                capturedAfterClose = GetCapture() == button->m_hWnd;
+                menuReopened = InputScript::MenuWindow() != nullptr;
+            }),
+            InputScript::MoveTo(c.releaseOver ? Centre() : away),
+            InputScript::Wait(50),
+            InputScript::Button(false),
+            InputScript::Wait(100),
+            // The press after that opens the menu again.
+            InputScript::MoveTo(Centre()),
+            InputScript::Button(true),
+            InputScript::WaitForMenu(),
+            InputScript::Button(false),
+            InputScript::Key(VK_ESCAPE, true),
+            InputScript::Key(VK_ESCAPE, false),
+            InputScript::WaitForNoMenu(),
+        });
+        ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+        EXPECT_FALSE(menuReopened);
+        EXPECT_THAT(MenuCommands(), IsEmpty());
+        EXPECT_TRUE(Idle());
+        if (custom) {
+            EXPECT_TRUE(capturedAfterClose);
+            EXPECT_EQ(c.clicks, Clicks().size());
+        } else {
+            EXPECT_FALSE(capturedAfterClose);
+            EXPECT_THAT(Clicks(), IsEmpty());
+        }
+    }
+}
+
+// --- the keyboard ---
+
+// The custom control: pushed from key-down, the menu at key-up, the pushed
+// face kept while the menu is up although the tracking timer runs. Both: Esc
+// closes the menu and nothing is sent.
+TEST_P(MenuButtonTest, SpaceAndEnterOpenTheMenuOnKeyUp)
+{
+    for (const WORD vk : {VK_SPACE, VK_RETURN}) {
+        SCOPED_TRACE(vk == VK_SPACE ? "Space" : "Enter");
+        bool pushedBeforeMenu = false, menuBeforeKeyUp = true, pushedWithMenu = false;
+        InputScript script({
+            InputScript::MoveTo(CPoint(5, 5)),
+            InputScript::Key(vk, true),
+            InputScript::Wait(200),
+            InputScript::Do([&] {
+                pushedBeforeMenu = Pushed();
+                menuBeforeKeyUp = InputScript::MenuWindow() != nullptr;
+            }),
+            InputScript::Key(vk, false),
+            InputScript::WaitForMenu(),
+            InputScript::Wait(200),
+            InputScript::Do([&] { pushedWithMenu = Pushed(); }),
+            InputScript::Key(VK_ESCAPE, true),
+            InputScript::Key(VK_ESCAPE, false),
+            InputScript::WaitForNoMenu(),
+        });
+        ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+        EXPECT_FALSE(menuBeforeKeyUp);
+        if (custom) {
+            EXPECT_TRUE(pushedBeforeMenu);
+            EXPECT_TRUE(pushedWithMenu);
+        } else {
+            // The system button pushes itself on Space alone, and drops that
+            // push of its own when the menu takes its mouse capture.
+            EXPECT_EQ(vk == VK_SPACE, pushedBeforeMenu);
+            EXPECT_EQ(vk == VK_RETURN, pushedWithMenu);
+        }
+        EXPECT_THAT(owner.m_commands, IsEmpty());
+        EXPECT_TRUE(Idle());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MenuButtonTest, testing::Values(Flavour::Custom, Flavour::OwnerDraw), FlavourName);
+
+}  // namespace
