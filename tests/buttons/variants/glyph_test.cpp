@@ -1,0 +1,257 @@
+// The demo's task buttons on the screen: both flavours with the glyphs of
+// bitmaps 137 and 136, set up the way the demo dialog does it, painted by
+// their own WM_PAINT and WM_DRAWITEM in every state. A screenshot of each
+// state is left as task_buttons.STATE.CONFIG.bmp for a person to look at.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dib.h"
+#include "messagefont.h"
+#include "resource.h"
+#include "screenshot.h"
+#include "test_config.h"
+#include "zezurizi2_task.h"
+#include "zezurizi_task.h"
+
+namespace {
+
+using zz::Dib;
+
+const int kCx = 220;
+const int kCy = 50;
+const COLORREF kMagenta = RGB(255, 0, 255);
+const char kCaption[] = "&Owner Drawn\nTask Button";
+const UINT_PTR kTrackTimer = 200;
+const int kTicksToSettle = 25;  // longer than the slowest cross-fade
+
+bool Themed()
+{
+    const std::string c = zz::Config();
+    return c == "win7" || c == "winxp" || c == "win2k";
+}
+
+// The pixels of a 14 x 14 glyph bitmap, top row first.
+std::vector<COLORREF> GlyphPixels(HBITMAP hBitmap)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+    bmi.bmiHeader.biWidth = 14;
+    bmi.bmiHeader.biHeight = -14;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(14 * 14);
+    HDC dc = GetDC(nullptr);
+    EXPECT_EQ(14, GetDIBits(dc, hBitmap, 0, 14, bits.data(), &bmi, DIB_RGB_COLORS));
+    ReleaseDC(nullptr, dc);
+    std::vector<COLORREF> pixels;
+    for (DWORD p : bits)
+        pixels.push_back(zz::DibColor(p));
+    return pixels;
+}
+
+// Where the glyph's silhouette (its pixels other than the top-left key) shows
+// in the given colours, or in one colour when crSolid is set; (-1, -1) when
+// nowhere.
+POINT FindGlyph(const Dib& shot, const std::vector<COLORREF>& glyph, COLORREF crSolid = CLR_INVALID)
+{
+    const COLORREF key = glyph[0];
+    for (int y = 0; y + 14 <= shot.Height(); ++y)
+        for (int x = 0; x + 14 <= shot.Width(); ++x) {
+            bool match = true;
+            for (int i = 0; match && i < 14 * 14; ++i)
+                if (glyph[i] != key)
+                    match = shot.Pixel(x + i % 14, y + i / 14) == (crSolid == CLR_INVALID ? glyph[i] : crSolid);
+            if (match)
+                return POINT{x, y};
+        }
+    return POINT{-1, -1};
+}
+
+int CountDark(const Dib& shot, const RECT& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += GetRValue(shot.Pixel(x, y)) < 100 && GetGValue(shot.Pixel(x, y)) < 100;
+    return n;
+}
+
+int CountColour(const Dib& shot, COLORREF c)
+{
+    int n = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            n += shot.Pixel(x, y) == c;
+    return n;
+}
+
+void Repaint(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+enum State { kNormal, kHot, kPressed, kDefaulted, kFocused, kDisabled };
+const char* const kStateNames[] = {"normal", "hot", "pressed", "defaulted", "focused", "disabled"};
+
+class DemoGlyphs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WNDCLASSA wc = {};
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = "ZzGlyphParent";
+        RegisterClassA(&wc);
+        // The owner-draw flavour paints through its parent's reflection, so
+        // the parent is a framework window.
+        ASSERT_TRUE(m_parent.SubclassWindow(CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE,
+                                                            100, 100, 2 * kCx + 30, kCy + 20, nullptr, nullptr,
+                                                            wc.hInstance, nullptr)));
+        SetForegroundWindow(m_parent.m_hWnd);
+        SetCursorPos(1200, 1000);
+        LOGFONTA lf = {};
+        GetSystemMessageFont(&lf);
+        m_font.CreateFontIndirect(&lf);
+
+        // As the demo dialog sets them up: the owner-draw button's glyph is
+        // the window's image, the custom control's its own.
+        ASSERT_TRUE(m_owner.SubclassWindow(AddButton(BS_OWNERDRAW, 10)));
+        m_owner.ModifyStyle(0, BS_BITMAP);
+        m_hOwnerGlyph = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TASK_ARROW));
+        m_owner.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hOwnerGlyph));
+        m_owner.SetHotBitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TASK_ARROW_HOT)));
+        ASSERT_TRUE(m_custom.SubclassWindow(AddButton(BS_PUSHBUTTON, 20 + kCx)));
+        m_custom.SetBitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TASK_ARROW)));
+        m_custom.SetHotBitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TASK_ARROW_HOT)));
+        m_normal = GlyphPixels(m_custom.m_hBitmap);
+        m_hot = GlyphPixels(m_custom.m_hBitmapHot);
+    }
+
+    void TearDown() override
+    {
+        m_owner.DestroyWindow();
+        m_custom.DestroyWindow();
+        DestroyWindow(m_parent.Detach());
+        DeleteObject(m_hOwnerGlyph);
+    }
+
+    HWND AddButton(DWORD style, int x)
+    {
+        HWND h = CreateWindowExA(0, "BUTTON", kCaption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE | BS_LEFT | style,
+                                 x, 10, kCx, kCy, m_parent.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+        SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+        return h;
+    }
+
+    // Everything but the pointer and the focus, which go to one button.
+    void Enter(State state)
+    {
+        SetCursorPos(1200, 1000);
+        SetFocus(m_parent.m_hWnd);
+        m_custom.m_nPushed = state == kPressed;
+        m_owner.SendMessage(BM_SETSTATE, state == kPressed);
+        m_custom.m_bDefault = m_owner.m_bDefault = state == kDefaulted;
+        m_custom.EnableWindow(state != kDisabled);
+        m_owner.EnableWindow(state != kDisabled);
+    }
+
+    // Paints the button in its state, lets every cross-fade run out, and
+    // reads back what the screen shows.
+    template <class TButton> void Shoot(TButton& button, State state, Dib* pShot)
+    {
+        if (state == kFocused)
+            SetFocus(button.m_hWnd);
+        if (state == kHot) {
+            RECT rc;
+            button.GetWindowRect(&rc);
+            SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        }
+        for (int i = 0; i < kTicksToSettle; ++i) {
+            Repaint(button.m_hWnd);
+            button.SendMessage(WM_TIMER, kTrackTimer);
+        }
+        Repaint(button.m_hWnd);
+        HDC screen = GetDC(button.m_hWnd);
+        BitBlt(pShot->Dc(), 0, 0, kCx, kCy, screen, 0, 0, SRCCOPY);
+        ReleaseDC(button.m_hWnd, screen);
+    }
+
+    template <class TButton> void Check(TButton& button, State state)
+    {
+        SCOPED_TRACE(kStateNames[state]);
+        Dib shot(kCx, kCy);
+        Shoot(button, state, &shot);
+        EXPECT_EQ(0, CountColour(shot, kMagenta)) << "the key colour never shows";
+        // The glyph stands at the left of the text rectangle: Wine's theme
+        // content rectangle starts 3 pixels in, the classic face 4 (one
+        // more while pushed), then the 16-pixel margin.
+        const int left = (Themed() ? 3 : state == kPressed ? 5 : 4) + 16;
+        const POINT at = state == kDisabled ? FindGlyph(shot, m_normal, GetSysColor(COLOR_BTNSHADOW))
+                                            : FindGlyph(shot, state == kHot ? m_hot : m_normal);
+        EXPECT_EQ(left, at.x);
+        EXPECT_GT(at.y, 10);
+        EXPECT_LT(at.y + 14, kCy - 10);
+        // Wine's theme gives the pressed push button white text (its own
+        // pressed face is dark), which the task button's light pressed face
+        // does not show.
+        const bool textShows = state != kDisabled && !(Themed() && state == kPressed);
+        if (textShows) {
+            EXPECT_GT(CountDark(shot, RECT{left + 14 + 16, 0, kCx, kCy}), 50) << "title and note beside the glyph";
+        }
+    }
+
+    CWnd m_parent;
+    CFont m_font;
+    CZezuriZI_Task m_owner;
+    CZezuriZI2_Task m_custom;
+    HBITMAP m_hOwnerGlyph = nullptr;  // the owner-draw window's image, kept by the test
+    std::vector<COLORREF> m_normal;
+    std::vector<COLORREF> m_hot;
+};
+
+TEST_F(DemoGlyphs, EveryStateOfBothFlavours)
+{
+    for (State state : {kNormal, kHot, kPressed, kDefaulted, kFocused, kDisabled}) {
+        Enter(state);
+        Check(m_owner, state);
+        Check(m_custom, state);
+        EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, std::string("task_buttons.") + kStateNames[state] + "." +
+                                                                  zz::Config() + ".bmp"));
+    }
+}
+
+// GetGuiResources answers 0 under Wine, so a leak shows as fewer objects that
+// can still be made before the process's handle table is full.
+int CreatableGdiObjects()
+{
+    std::vector<HGDIOBJ> made;
+    for (;;) {
+        HGDIOBJ h = CreateSolidBrush(RGB(1, 2, 3));
+        if (!h)
+            break;
+        made.push_back(h);
+    }
+    for (HGDIOBJ h : made)
+        DeleteObject(h);
+    return static_cast<int>(made.size());
+}
+
+TEST_F(DemoGlyphs, PaintsLeaveNoObjectBehind)
+{
+    auto paintAll = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            Enter(static_cast<State>(i % 6));
+            Repaint(m_owner.m_hWnd);
+            Repaint(m_custom.m_hWnd);
+        }
+    };
+    paintAll(12);
+    const int before = CreatableGdiObjects();
+    paintAll(600);
+    EXPECT_GE(CreatableGdiObjects(), before);
+}
+
+}  // namespace
