@@ -1,0 +1,54 @@
+// The paint pipeline and the base face hooks of both push-button flavours.
+//
+// CZezuriZI and CZezuriZI2 keep the same state in members of the same names
+// but share no base class, so everything they draw alike is written here
+// once, over the button type, and instantiated for both (buttonpaint.cpp).
+// A flavour's paint handler calls Paint; its hooks call the functions of the
+// same names. What differs between the flavours (where the pushed look, the
+// focus and the label font come from, what makes the default look) is
+// answered by overloads in buttonpaint.cpp.
+#pragma once
+#include <afxwin.h>
+#include <uxtheme.h>
+
+namespace ButtonPaint {
+
+// --- the pipeline's decisions ---
+
+// The push-button theme state to draw (PBS_NORMAL .. PBS_DEFAULTED).
+int ThemeState(BOOL bEnabled, BOOL bPushed, BOOL bHot, BOOL bDefaultLook);
+// Frames of 50 ms over which the look of nPrevState fades into nNewState.
+int CrossFadeFrames(int nNewState, int nPrevState);
+// The DrawText format of a button label, from the window style.
+UINT TextFormat(DWORD dwStyle);
+// The DrawFrameControl state of a classic face. bCheckedLook: a BS_PUSHLIKE
+// button that is on, not being pressed.
+UINT ClassicFrameState(BOOL bEnabled, BOOL bPushed, BOOL bCheckedLook);
+// Alpha of the hot look over the default look at a pulse phase (0 to 40).
+int PulseGlow(int nPulse);
+
+// --- the paint ---
+
+// Draws the whole button onto hdcPaint over its client area, in one copy.
+template <class TButton> void Paint(TButton& button, HDC hdcPaint);
+
+// --- the base hooks ---
+
+CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nFormat);
+template <class TButton>
+void DrawButtonText(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
+                    BOOL bEnabled, CString strText);
+template <class TButton>
+void DrawButtonContent(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                       CRect rcText, UINT nFormat, BOOL bEnabled);
+template <class TButton>
+void DrawThemedBackground(TButton& button, CDC* pDC, HTHEME hTheme, int nStateId, const RECT* prcClient,
+                          RECT* prcContent);
+template <class TButton>
+void DrawTransition(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, RECT* prcClient,
+                    RECT* prcContent);
+template <class TButton>
+void DrawClassicBackground(TButton& button, CDC* pDC, BOOL bFocused, UINT nState, CRect rcClient,
+                           RECT* prcContent);
+
+}  // namespace ButtonPaint
