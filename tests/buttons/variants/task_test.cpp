@@ -5,6 +5,7 @@
 #include <vsstyle.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "messagefont.h"
 #include "taskface.h"
@@ -182,6 +183,83 @@ TYPED_TEST(TaskButtonTest, CaptionSize)
     EXPECT_EQ(noteFont, GetCurrentObject(dib.Dc(), OBJ_FONT)) << "the DC's font is given back";
     SelectObject(dib.Dc(), old);
     button.DestroyWindow();
+}
+
+struct DrawnLine {
+    const char* raw;
+    const char* plain;
+};
+
+struct CaptionDrawCase {
+    const char* name;
+    const char* caption;
+    UINT nFormat;
+    UINT uiState;
+    std::vector<DrawnLine> lines;  // the title first
+};
+
+const CaptionDrawCase kCaptionDraws[] = {
+    {"title and note", "&Owner Drawn\nTask Button", 0, 0, {{"&Owner Drawn", "Owner Drawn"}, {"Task Button", "Task Button"}}},
+    {"empty line takes no room", "Title\n\nNote", 0, 0, {{"Title", "Title"}, {"Note", "Note"}}},
+    {"centring and right alignment ignored but vertically centred", "&Title\nNote", DT_CENTER | DT_RIGHT | DT_VCENTER,
+     0, {{"&Title", "Title"}, {"Note", "Note"}}},
+    {"at the bottom", "Title\nNote", DT_BOTTOM, 0, {{"Title", "Title"}, {"Note", "Note"}}},
+    {"accelerators hidden", "&Title\n&Note", 0, UISF_HIDEACCEL, {{"&Title", "Title"}, {"&Note", "Note"}}},
+    {"single line", "Title\nNote", DT_SINGLELINE, 0, {{"Title Note", "Title Note"}}},
+};
+
+// Each line as the base text hook draws a single left-aligned line: the
+// title pulled up by half its leading, every line one extent below the
+// previous one, one pixel more after the title.
+TYPED_TEST(TaskButtonTest, CaptionLinesAreDrawnOneUnderTheOther)
+{
+    const HFONT noteFont = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+    const CRect rcText(10, 4, 190, 70);
+    for (const CaptionDrawCase& c : kCaptionDraws) {
+        SCOPED_TRACE(c.name);
+        typename TestFixture::Task button;
+        this->Attach(button, "", BS_MULTILINE);
+        const HFONT titleFont = *button.m_pTitleFont;
+
+        Dib drawn(200, 80, zz::kFace);
+        zz::BorrowedDC dc(drawn.Dc());
+        SelectObject(drawn.Dc(), noteFont);
+        const int height = button.CalcTextSize(&dc, c.caption, rcText, c.nFormat).cy;
+        button.DrawButtonText(&dc, nullptr, c.uiState, CRect(0, 0, 200, 80), CRect(0, 0, 200, 80), rcText, c.nFormat,
+                              TRUE, c.caption);
+
+        Dib expected(200, 80, zz::kFace);
+        HDC ref = expected.Dc();
+        SetBkMode(ref, TRANSPARENT);
+        SetTextColor(ref, GetSysColor(COLOR_BTNTEXT));
+        int top = rcText.top;
+        if (c.nFormat & DT_VCENTER)
+            top += (rcText.Height() - height) / 2;
+        if (c.nFormat & DT_BOTTOM)
+            top = rcText.bottom - height;
+        const UINT format = DT_SINGLELINE | (c.uiState & UISF_HIDEACCEL ? DT_HIDEPREFIX : 0);
+        for (size_t n = 0; n < c.lines.size(); ++n) {
+            SelectObject(ref, n == 0 ? titleFont : noteFont);
+            TEXTMETRIC tm = {};
+            GetTextMetrics(ref, &tm);
+            if (n == 0)
+                top -= (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
+            RECT rc = {rcText.left, top, rcText.right, rcText.bottom};
+            DrawTextA(ref, c.lines[n].raw, -1, &rc, format);
+            SIZE extent = {};
+            GetTextExtentPoint32A(ref, c.lines[n].plain, static_cast<int>(strlen(c.lines[n].plain)), &extent);
+            top += extent.cy + (n == 0 ? 1 : 0);
+        }
+        SelectObject(ref, GetStockObject(SYSTEM_FONT));
+        EXPECT_GT(drawn.CountOtherThan(zz::kFace, RECT{}), 20) << "something was drawn";
+        int mismatches = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 200; ++x)
+                mismatches += drawn.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(0, mismatches);
+        EXPECT_EQ(noteFont, GetCurrentObject(drawn.Dc(), OBJ_FONT));
+        button.DestroyWindow();
+    }
 }
 
 // --- classic faces -------------------------------------------------------------
