@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -304,6 +305,110 @@ TEST_P(MenuButtonTest, SpaceAndEnterOpenTheMenuOnKeyUp)
         EXPECT_THAT(owner.m_commands, IsEmpty());
         EXPECT_TRUE(Idle());
     }
+}
+
+// --- the items ---
+
+// An item of the open menu: its command id (0 for a separator, -1 for a
+// popup item) and whether it is greyed.
+struct Item {
+    UINT id;
+    bool greyed;
+    bool operator==(const Item& o) const { return id == o.id && greyed == o.greyed; }
+};
+
+void PrintTo(const Item& item, std::ostream* os)
+{
+    *os << "{" << std::hex << item.id << (item.greyed ? ", greyed}" : "}");
+}
+
+std::vector<Item> ItemsOf(HMENU hMenu)
+{
+    std::vector<Item> items;
+    const int n = GetMenuItemCount(hMenu);
+    for (int i = 0; i < n; ++i) {
+        // A separator's state means nothing (resources give them greyed).
+        const UINT id = GetMenuItemID(hMenu, i);
+        items.push_back({id, id != 0 && (GetMenuState(hMenu, i, MF_BYPOSITION) & MF_GRAYED) != 0});
+    }
+    return items;
+}
+
+// A loaded menu's first popup followed by the appended items, as far as
+// both arrays reach; what the owner does not handle greyed, but neither
+// system commands nor popup items. Without a usable menu resource only the
+// appended items. The menu is gone once it has closed.
+TEST_P(MenuButtonTest, ItemsOfTheDropDown)
+{
+    const UINT kPopup = static_cast<UINT>(-1);
+    const std::vector<Item> appended = {{102, false}, {0xF130, false}};
+    std::vector<Item> loaded = {{101, false}, {150, true}, {0, false}, {kPopup, false}, {0xF120, false}};
+    loaded.insert(loaded.end(), appended.begin(), appended.end());
+    struct Case {
+        int nMenuId;
+        std::vector<Item> items;
+    };
+    const Case cases[] = {
+        {200, loaded},
+        {-1, appended},
+        {999, appended},    // no such resource
+        {201, appended},    // its first item is no popup
+        {70000, appended},  // no resource id at all
+    };
+    Items().RemoveAll();
+    Items().Add("Four");
+    Items().Add("Five");
+    Items().Add("Six");  // no id for it
+    ItemIds().RemoveAll();
+    ItemIds().Add(102);
+    ItemIds().Add(0xF130);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nMenuId);
+        MenuId() = c.nMenuId;
+        HMENU hMenu = NULL;
+        std::vector<Item> items;
+        InputScript script({
+            InputScript::MoveTo(Centre()),
+            InputScript::Button(true),
+            InputScript::WaitForMenu(),
+            InputScript::Do([&] {
+                hMenu = OpenMenu();
+                items = ItemsOf(hMenu);
+            }),
+            InputScript::Button(false),
+            InputScript::Key(VK_ESCAPE, true),
+            InputScript::Key(VK_ESCAPE, false),
+            InputScript::WaitForNoMenu(),
+        });
+        ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+        EXPECT_EQ(c.items, items);
+        EXPECT_FALSE(IsMenu(hMenu));
+        EXPECT_THAT(owner.m_commands, IsEmpty());
+    }
+}
+
+// The system keeps a menu that opens at the screen's bottom right corner on
+// the screen.
+TEST_P(MenuButtonTest, MenuStaysOnTheScreenNearItsEdge)
+{
+    const CRect rcScreen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    owner.SetWindowPos(NULL, rcScreen.right - 100, rcScreen.bottom - 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect rcMenu;
+    InputScript script({
+        InputScript::MoveTo(Centre()),
+        InputScript::Button(true),
+        InputScript::WaitForMenu(),
+        InputScript::Do([&] { GetWindowRect(InputScript::MenuWindow(), &rcMenu); }),
+        InputScript::Button(false),
+        InputScript::Key(VK_ESCAPE, true),
+        InputScript::Key(VK_ESCAPE, false),
+        InputScript::WaitForNoMenu(),
+    });
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+    EXPECT_FALSE(rcMenu.IsRectEmpty());
+    CRect rcBoth;
+    rcBoth.UnionRect(&rcScreen, &rcMenu);
+    EXPECT_EQ(rcScreen, rcBoth) << "menu at " << rcMenu.left << ", " << rcMenu.top;
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MenuButtonTest, testing::Values(Flavour::Custom, Flavour::OwnerDraw), FlavourName);
