@@ -1,8 +1,7 @@
 #include "zezurizi2_menu.h"
 
+#include "buttonbehaviour.h"
 #include "dropdownmenu.h"
-
-#include <vsstyle.h>
 
 namespace {
 
@@ -139,22 +138,9 @@ void CZezuriZI2_Menu::OnTimer(UINT_PTR)
         m_bHot = bHot;
         Invalidate();
     }
-    if (IsVistaOrLater()) {
-        if (m_nTransitionFrames > 0) {
-            --m_nTransitionFrames;
-            Invalidate();
-        } else if (m_nThemeState == PBS_DEFAULTED) {
-            if (++m_nPulse > 40)
-                m_nPulse = 0;
-            if (m_nPulse % 2 == 0)
-                Invalidate();
-        }
-    }
-    if (m_nPressMode > 2 && !m_bMenuShown && !IsKeyDown(VK_SPACE) && !IsKeyDown(VK_RETURN)) {
-        m_nPressMode = 0;
-        m_nPushed = 0;
+    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
         Invalidate();
-        UpdateWindow();
-    }
+    if (m_nPressMode > 2 && !m_bMenuShown && !IsKeyDown(VK_SPACE) && !IsKeyDown(VK_RETURN))
+        ResetPress();
     Default();
 }
