@@ -116,7 +116,8 @@ void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CP
                  COLORREF crTransparent, COLORREF crBkColor, BOOL bShadow)
 {
     CBitmap image;
-    image.CreateCompatibleBitmap(pDC, size.cx, size.cy);
+    if (!image.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+        return;
     CMemoryDC imageDC(pDC->GetSafeHdc(), &image);
     imageDC.FillSolidRect(0, 0, size.cx, size.cy, crTransparent == kNoKeyColor ? crBkColor : crTransparent);
     const HBITMAP hBitmap = picture.pair.hBitmap;

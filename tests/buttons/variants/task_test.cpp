@@ -149,6 +149,12 @@ TYPED_TEST(TaskButtonTest, WordWrapKeepsAWordWiderThanTheRectangleWhole)
         EXPECT_STREQ(expected[n], plain);
     }
     EXPECT_EQ(4, n);
+    // A note line without a font of its own is measured in the DC's font,
+    // not in the larger title font before it.
+    button.SetTitleFontScale(3.0);
+    const RECT narrow = {0, 0, dc.GetTextExtent(CString("aaa bbb")).cx + 1, 40};
+    EXPECT_TRUE(button.GetCaptionLine(&dc, "T\naaa bbb", narrow, DT_WORDBREAK, 1, nullptr, &plain));
+    EXPECT_STREQ("aaa bbb", plain);
     // Without DT_WORDBREAK the width plays no part.
     EXPECT_TRUE(button.GetCaptionLine(&dc, caption, rc, 0, 0, nullptr, &plain));
     EXPECT_STREQ("one two threeeeeeeeeeeeeee one two", plain);
