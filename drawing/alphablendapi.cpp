@@ -6,6 +6,7 @@ namespace {
 
 const char kLibraryName[] = "msimg32.dll";
 const int kOpaque = 255;
+bool g_bBindingRefused = false;
 
 int ClampAlpha(int nAlpha)
 {
@@ -15,8 +16,14 @@ int ClampAlpha(int nAlpha)
 }  // namespace
 
 CAlphaBlendApi::CAlphaBlendApi()
-    : m_hModule(::LoadLibraryA(kLibraryName)), m_pfnAlphaBlend(ProcAddress<AlphaBlendFn>(m_hModule, "AlphaBlend"))
+    : m_hModule(g_bBindingRefused ? nullptr : ::LoadLibraryA(kLibraryName)),
+      m_pfnAlphaBlend(ProcAddress<AlphaBlendFn>(m_hModule, "AlphaBlend"))
 {
+}
+
+void CAlphaBlendApi::RefuseBinding(bool bRefuse)
+{
+    g_bBindingRefused = bRefuse;
 }
 
 CAlphaBlendApi::~CAlphaBlendApi()

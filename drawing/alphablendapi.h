@@ -21,6 +21,10 @@ public:
     CAlphaBlendApi(const CAlphaBlendApi&) = delete;
     CAlphaBlendApi& operator=(const CAlphaBlendApi&) = delete;
 
+    // Test seam: while refused, objects made afterwards bind no AlphaBlend,
+    // as where msimg32.dll is missing.
+    static void RefuseBinding(bool bRefuse);
+
     // Constant-alpha blends; nAlpha is clamped to 0..255 and the source's
     // fourth byte is ignored.
     void BlendRect(HDC hdcDest, RECT rcDest, HDC hdcSrc, RECT rcSrc, int nAlpha) const;

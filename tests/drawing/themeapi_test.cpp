@@ -29,7 +29,7 @@ const ThemeExpectation kExpectations[] = {
     {"win2k", TRUE, TRUE, true},
     {"nostyles", FALSE, FALSE, false},
     {"nouxtheme", FALSE, FALSE, false},
-    {"nomsimg32", TRUE, TRUE, true},
+    {"nomsimg32", FALSE, FALSE, false},
 };
 
 const ThemeExpectation& Expected()
@@ -71,13 +71,9 @@ TEST_F(ThemeApiTest, DrawingCallsReachTheSystem)
         GTEST_SKIP() << "no theme in this configuration";
     zz::Dib dib(100, 30, zz::kPaper);
     RECT rc = {0, 0, 100, 30};
-    // Wine's theme library draws its part images with msimg32's AlphaBlend;
-    // with msimg32 disabled that import is a stub that aborts the program.
-    if (zz::Config() != "nomsimg32") {
-        EXPECT_EQ(S_OK, g_themeApi.DrawThemeBackground(m_hTheme, dib.Dc(), kPushButton, kFirstState, &rc, nullptr));
-        EXPECT_NE(zz::kPaper, dib.Pixel(50, 15));
-        EXPECT_NE(zz::kPaper, dib.Pixel(50, 1));
-    }
+    EXPECT_EQ(S_OK, g_themeApi.DrawThemeBackground(m_hTheme, dib.Dc(), kPushButton, kFirstState, &rc, nullptr));
+    EXPECT_NE(zz::kPaper, dib.Pixel(50, 15));
+    EXPECT_NE(zz::kPaper, dib.Pixel(50, 1));
 
     dib.Fill(zz::kPaper);
     EXPECT_EQ(S_OK, g_themeApi.DrawThemeText(m_hTheme, dib.Dc(), kPushButton, kFirstState, L"HHHH", 4,
@@ -105,7 +101,7 @@ TEST_F(ThemeApiTest, QueriesReachTheSystem)
 
 TEST_F(ThemeApiTest, FixedAnswersWithoutTheLibrary)
 {
-    if (zz::Config() != "nouxtheme")
+    if (zz::Config() != "nouxtheme" && zz::Config() != "nomsimg32")
         GTEST_SKIP() << "UxTheme.dll is there";
     // No call may reach anything: even a handle that was never opened is safe.
     zz::ExpectFixedAnswers(g_themeApi, reinterpret_cast<HTHEME>(static_cast<INT_PTR>(1)), m_windows.Button());

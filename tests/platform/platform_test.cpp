@@ -58,7 +58,7 @@ TEST(Platform, VisualStylesMatchConfiguration)
 {
     const ThemeAnswers a = AskUxTheme();
     const std::string c = zz::Config();
-    if (c == "nouxtheme") {
+    if (c == "nouxtheme" || c == "nomsimg32") {
         EXPECT_FALSE(a.loaded);
         return;
     }
@@ -77,7 +77,8 @@ TEST(Platform, CommonControlsMatchConfiguration)
     UpdateWindow(button);  // painting a button must not abort the program
     const BOOL noteTaken = static_cast<BOOL>(SendMessageA(button, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(L"n")));
     DestroyWindow(button);
-    EXPECT_EQ(zz::Config() != "nouxtheme", noteTaken != FALSE);
+    const std::string c = zz::Config();
+    EXPECT_EQ(c != "nouxtheme" && c != "nomsimg32", noteTaken != FALSE);
 }
 
 TEST(Platform, AlphaBlendMatchesConfiguration)
