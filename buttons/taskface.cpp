@@ -58,7 +58,8 @@ void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int 
     CPen penTopLeft(PS_SOLID, 0, crTopLeft);
     CPen penBottomRight(PS_SOLID, 0, crBottomRight);
     // Polyline leaves out the last point of a run.
-    const POINT topLeft[] = {{l + c - 1, b - 2}, {l, b - c - 1}, {l, t + c}, {l + c, t}, {r - c - 1, t}, {r - 1, t + c}};
+    const POINT topLeft[] = {{l + c - 1, b - 2}, {l, b - c - 1}, {l, t + c},
+                             {l + c, t},         {r - c - 1, t}, {r - 1, t + c}};
     const POINT bottomRight[] = {{r - 1, t + c}, {r - 1, b - c - 1}, {r - c - 1, b - 1}, {l + c - 1, b - 1}};
     CPen* pOldPen = pDC->SelectObject(&penTopLeft);
     pDC->Polyline(topLeft, 6);

@@ -23,7 +23,10 @@ CZezuriZI2_Image::~CZezuriZI2_Image()
 
 // --- operations ---
 
-HBITMAP CZezuriZI2_Image::SetBitmap(HBITMAP hBitmap) { return ReplacePairBitmap(&m_hBitmap, &m_hIcon, hBitmap, m_hWnd); }
+HBITMAP CZezuriZI2_Image::SetBitmap(HBITMAP hBitmap)
+{
+    return ReplacePairBitmap(&m_hBitmap, &m_hIcon, hBitmap, m_hWnd);
+}
 
 HBITMAP CZezuriZI2_Image::SetHotBitmap(HBITMAP hBitmap)
 {

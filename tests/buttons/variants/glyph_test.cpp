@@ -140,8 +140,9 @@ protected:
 
     HWND AddButton(DWORD style, int x)
     {
-        HWND h = CreateWindowExA(0, "BUTTON", kCaption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE | BS_LEFT | style,
-                                 x, 10, kCx, kCy, m_parent.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE | BS_LEFT | style;
+        HWND h = CreateWindowExA(0, "BUTTON", kCaption, dwStyle, x, 10, kCx, kCy, m_parent.m_hWnd, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
         SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
         return h;
     }

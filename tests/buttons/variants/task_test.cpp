@@ -59,7 +59,8 @@ TYPED_TEST(TaskButtonTest, TitleFontIsTheMessageFontScaled)
     const struct {
         double scale;
         LONG height;
-    } cases[] = {{1.6, static_cast<LONG>(message.lfHeight * 1.6)}, {2.0, message.lfHeight * 2}, {1.0, message.lfHeight}};
+    } cases[] = {
+        {1.6, static_cast<LONG>(message.lfHeight * 1.6)}, {2.0, message.lfHeight * 2}, {1.0, message.lfHeight}};
     for (const auto& c : cases) {
         button.SetTitleFontScale(c.scale);
         ASSERT_NE(nullptr, button.m_pTitleFont);
@@ -205,7 +206,8 @@ struct CaptionDrawCase {
 };
 
 const CaptionDrawCase kCaptionDraws[] = {
-    {"title and note", "&Owner Drawn\nTask Button", 0, 0, {{"&Owner Drawn", "Owner Drawn"}, {"Task Button", "Task Button"}}},
+    {"title and note", "&Owner Drawn\nTask Button", 0, 0,
+     {{"&Owner Drawn", "Owner Drawn"}, {"Task Button", "Task Button"}}},
     {"empty line takes no room", "Title\n\nNote", 0, 0, {{"Title", "Title"}, {"Note", "Note"}}},
     {"centring and right alignment ignored but vertically centred", "&Title\nNote", DT_CENTER | DT_RIGHT | DT_VCENTER,
      0, {{"&Title", "Title"}, {"Note", "Note"}}},
@@ -394,7 +396,8 @@ TYPED_TEST(TaskButtonTest, ThemedFacesShowOnlyPartsOfTheThemePicture)
         if (blends && state == PBS_PRESSED)
             want = inside;
         if (blends && state == PBS_HOT)
-            want = RGB(Blend70(GetRValue(zz::kFace), GetRValue(inside)), Blend70(GetGValue(zz::kFace), GetGValue(inside)),
+            want = RGB(Blend70(GetRValue(zz::kFace), GetRValue(inside)),
+                       Blend70(GetGValue(zz::kFace), GetGValue(inside)),
                        Blend70(GetBValue(zz::kFace), GetBValue(inside)));
         const COLORREF seen = dib.Pixel(50, 15);
         EXPECT_NEAR(GetRValue(want), GetRValue(seen), 1);
