@@ -9,7 +9,6 @@
 #include <afxwin.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace zz {
@@ -73,16 +72,30 @@ public:
     }
 
     // A key pressed and released in the active window.
-    static void Key(WORD vk)
+    static void Key(WORD vk) { Chord({vk}); }
+
+    // Keys pressed in order, then released in the reverse order: {VK_MENU,
+    // 'C'} is Alt+C.
+    static void Chord(const std::vector<WORD>& keys)
     {
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_KEYBOARD;
-        in[0].ki.wVk = in[1].ki.wVk = vk;
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, in, sizeof in[0]);
+        std::vector<INPUT> in;
+        for (WORD vk : keys)
+            in.push_back(KeyInput(vk, 0));
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            in.push_back(KeyInput(*it, KEYEVENTF_KEYUP));
+        SendInput(static_cast<UINT>(in.size()), in.data(), sizeof in[0]);
     }
 
 private:
+    static INPUT KeyInput(WORD vk, DWORD flags)
+    {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        in.ki.dwFlags = flags;
+        return in;
+    }
+
     struct Search {
         const char* pszTitle;
         const char* pszText;

@@ -74,9 +74,9 @@ Action ClickOn(int nID)
     return [nID](HWND dlg) { zz::InputScript::Click(zz::InputScript::Middle(GetDlgItem(dlg, nID))); };
 }
 
-Action Press(WORD vk)
+Action Press(std::vector<WORD> keys)
 {
-    return [vk](HWND) { zz::InputScript::Key(vk); };
+    return [keys](HWND) { zz::InputScript::Chord(keys); };
 }
 
 struct WayOut {
@@ -125,8 +125,11 @@ TEST(TaskButtonDemo, EachWayOutAnswersItsId)
     const WayOut kWays[] = {
         {"owner-drawn task button", ClickOn(IDC_OWNER_DRAWN_TASK), 100, "Good choice!"},
         {"custom-drawn task button", ClickOn(IDC_CUSTOM_DRAWN_TASK), 101, "Another good choice!"},
+        // The owner-drawn button holds the focus when the dialog opens.
+        {"Space", Press({VK_SPACE}), 100, "Good choice!"},
+        {"Alt+C", Press({VK_MENU, 'C'}), 101, "Another good choice!"},
         {"Cancel", ClickOn(IDCANCEL), IDCANCEL, nullptr},
-        {"Esc", Press(VK_ESCAPE), IDCANCEL, nullptr},
+        {"Esc", Press({VK_ESCAPE}), IDCANCEL, nullptr},
         {"close box", [](HWND dlg) { zz::InputScript::Click(CloseBox(dlg)); }, IDCANCEL, nullptr},
     };
     for (const WayOut& w : kWays) {
