@@ -45,8 +45,8 @@ BOOL CTaskButtonDemoDlg::OnInitDialog()
 {
     CTaskDialogQK::OnInitDialog();
     SetSeparatorID(IDC_SEPARATOR);
-    // Unlike the in-memory dialog, the texts keep the default colour and
-    // their size.
+    // Unlike the in-memory dialog's, these texts keep the default colour
+    // and are not grown to fit.
     m_txtInstruction.SetFontScale(kInstructionFontScale);
     m_txtQuestion.SetFontScale(kQuestionFontScale);
 

@@ -2,7 +2,8 @@
 // dialog 133. It dresses its own controls like a task dialog: the picture
 // with its shadow, an enlarged instruction and question, and one task button
 // of each flavour in the upper area; a "Show Shadows" check box and Cancel
-// below it. DoModal answers 100 or 101 for the task buttons, 2 otherwise.
+// below it. DoModal answers 100 or 101 for the task buttons, after their
+// message box, and 2 for Cancel, Esc and the close box.
 #pragma once
 
 #include <afxwin.h>
