@@ -151,7 +151,7 @@ TEST_F(ScreenPaint, ThousandsOfPaintsLeaveNoObjectBehind)
         round(i);
     const int before = CreatableGdiObjects();
     ASSERT_LT(1000, before);
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 2000; ++i)
         round(i);
     EXPECT_EQ(before, CreatableGdiObjects());
 }

@@ -1,9 +1,12 @@
 // Themed paints: which state is drawn, how a change of state cross-fades, the
-// default button's pulse, and the themed look without blending.
+// default button's pulse, and the themed look without blending; then what
+// every paint does, themed or not: the disabled look, the parent's control
+// colour, and buttons too small or labels too long for their face.
 #include <windows.h>
 #include <vsstyle.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "alphablendapi.h"
@@ -119,27 +122,6 @@ TEST_F(ThemedPaint, FocusDrawsDefaultedOnlyOnTheCustomControl)
     EXPECT_EQ(PBS_DEFAULTED, ownerDraw.m_nThemeState);
 }
 
-TEST_F(ThemedPaint, DisabledLosesTheDefaultLook)
-{
-    CZezuriZI2 custom;
-    CZezuriZI ownerDraw;
-    m_host.Attach(custom, "Custom");
-    m_host.Attach(ownerDraw, "Owner");
-    custom.m_bDefault = ownerDraw.m_bDefault = TRUE;
-    custom.SetFocus();
-    custom.m_nPushed = custom.m_nPressMode = 1;
-    EnableWindow(custom.m_hWnd, FALSE);
-    EnableWindow(ownerDraw.m_hWnd, FALSE);
-    Paint(custom);
-    Paint(ownerDraw);
-    EXPECT_EQ(PBS_DISABLED, custom.m_nThemeState);
-    EXPECT_EQ(PBS_DISABLED, ownerDraw.m_nThemeState);
-    EXPECT_FALSE(custom.m_bDefault);
-    EXPECT_FALSE(ownerDraw.m_bDefault);
-    EXPECT_EQ(0, custom.m_nPushed);
-    EXPECT_EQ(0, custom.m_nPressMode);
-}
-
 // Default look black, hot look white: the middle of the face reads the glow.
 TEST_F(ThemedPaint, DefaultButtonPulses)
 {
@@ -222,6 +204,92 @@ TEST_F(ThemedPaint, SystemThemeFaceOverTheParent)
             Paint(ownerDraw);
         EXPECT_EQ(0, zz::CountInRect(m_dib, {0, 0, zz::kButtonCx, zz::kButtonCy}, zz::kPaper));
         EXPECT_LT(10, zz::CountDarkInRect(m_dib, {30, 8, 70, 22}));
+    }
+}
+
+// In every configuration a disabled button drops its default look and its
+// press; themed, it draws the disabled state even when focused.
+TEST(DisabledPaint, LosesTheDefaultLookAndThePress)
+{
+    Host host;
+    zz::Dib dib(zz::kButtonCx, zz::kButtonCy);
+    CZezuriZI2 custom;
+    CZezuriZI ownerDraw;
+    host.Attach(custom, "Custom");
+    host.Attach(ownerDraw, "Owner");
+    custom.SetFocus();
+    custom.m_bDefault = ownerDraw.m_bDefault = TRUE;
+    custom.m_nPushed = custom.m_nPressMode = 1;
+    EnableWindow(custom.m_hWnd, FALSE);
+    EnableWindow(ownerDraw.m_hWnd, FALSE);
+    zz::PaintInto(custom, dib.Dc());
+    zz::PaintInto(ownerDraw, dib.Dc());
+    const int expected = zz::Themed() ? PBS_DISABLED : -1;
+    EXPECT_EQ(expected, custom.m_nThemeState);
+    EXPECT_EQ(expected, ownerDraw.m_nThemeState);
+    EXPECT_FALSE(custom.m_bDefault);
+    EXPECT_FALSE(ownerDraw.m_bDefault);
+    EXPECT_FALSE(custom.m_bHot);
+    EXPECT_EQ(0, custom.m_nPushed);
+    EXPECT_EQ(0, custom.m_nPressMode);
+}
+
+// The parent's control-colour answer is asked for at every paint and kept
+// for the classic background; a button without a parent keeps none.
+TEST(ControlColour, AskedOfTheParentAtEveryPaint)
+{
+    Host host;
+    zz::Dib dib(zz::kButtonCx, zz::kButtonCy);
+    const HBRUSH brush = CreateSolidBrush(RGB(0, 200, 0));
+    Host::CtlBrush() = brush;
+    CZezuriZI2 custom;
+    CZezuriZI ownerDraw;
+    host.Attach(custom, "Custom");
+    host.Attach(ownerDraw, "Owner");
+    zz::PaintInto(custom, dib.Dc());
+    zz::PaintInto(ownerDraw, dib.Dc());
+    EXPECT_EQ(brush, custom.m_hCtlBrush);
+    EXPECT_EQ(brush, ownerDraw.m_hCtlBrush);
+
+    CZezuriZI2 orphan;
+    orphan.SubclassWindow(CreateWindowExA(0, "ZzPaintButton", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr,
+                                          GetModuleHandleA(nullptr), nullptr));
+    orphan.m_hCtlBrush = brush;
+    zz::PaintInto(orphan, dib.Dc());
+    EXPECT_EQ(nullptr, orphan.m_hCtlBrush);
+    DeleteObject(brush);
+}
+
+// Nothing to draw into, or a label far longer than the face: the paint
+// finishes without harm, fades and pulses included.
+TEST(OddInput, EmptyButtonsAndLongLabelsPaintSafely)
+{
+    Host host;
+    zz::Dib dib(zz::kButtonCx, zz::kButtonCy);
+    const std::string longText(100000, 'W');
+    struct Case {
+        int cx, cy;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "Empty"}, {1, 0, "Flat"}, {zz::kButtonCx, zz::kButtonCy, longText.c_str()}};
+    for (const Case& c : cases) {
+        CZezuriZI2 custom;
+        CZezuriZI ownerDraw;
+        host.Attach(custom, "", BS_MULTILINE, c.cx, c.cy);
+        host.Attach(ownerDraw, "", 0, c.cx, c.cy);
+        custom.SetWindowText(c.text);
+        ownerDraw.SetWindowText(c.text);
+        ASSERT_EQ(static_cast<int>(strlen(c.text)), custom.GetWindowTextLength());
+        custom.m_bDefault = ownerDraw.m_bDefault = TRUE;
+        for (int i = 0; i < 6; ++i) {
+            custom.m_nPushed = i % 2;
+            ownerDraw.SendMessage(BM_SETSTATE, i % 3 == 0);
+            zz::PaintInto(custom, dib.Dc());
+            zz::PaintInto(ownerDraw, dib.Dc());
+            custom.m_nTransitionFrames = ownerDraw.m_nTransitionFrames = 0;
+            custom.m_nPulse = ownerDraw.m_nPulse = 8 * i;
+        }
+        RedrawWindow(custom.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }
 
