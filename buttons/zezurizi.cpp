@@ -24,8 +24,6 @@ BEGIN_MESSAGE_MAP(CZezuriZI, CWnd)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
 END_MESSAGE_MAP()
 
-// Skeleton: every body below is filled in by the behaviour and paint work.
-
 CZezuriZI::CZezuriZI()
     : m_nIsVista(-1), m_bTimerOn(FALSE), m_bAutoDelete(FALSE), m_bHot(FALSE), m_bDefault(FALSE), m_nMarginX(0),
       m_nMarginY(0), m_hNotifyWnd(NULL), m_nThemeState(-1), m_nPulse(0), m_nCheck(0), m_pTransitionBmp(NULL),
@@ -109,6 +107,7 @@ int CZezuriZI::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bAutoDelete = TRUE;
     return 0;
 }
+
 void CZezuriZI::OnDestroy()
 {
     StopTrackTimer(m_hWnd, &m_bTimerOn);
@@ -116,12 +115,14 @@ void CZezuriZI::OnDestroy()
     m_pTransitionBmp = NULL;
     CWnd::OnDestroy();
 }
+
 void CZezuriZI::OnNcDestroy()
 {
     CWnd::OnNcDestroy();
     if (m_bAutoDelete)
         delete this;
 }
+
 BOOL CZezuriZI::OnEraseBkgnd(CDC*) { return TRUE; }
 void CZezuriZI::OnSysColorChange()
 {
@@ -133,6 +134,7 @@ void CZezuriZI::OnSysColorChange()
     Invalidate();
     UpdateWindow();
 }
+
 // Any timer id counts as the tracking timer.
 void CZezuriZI::OnTimer(UINT_PTR)
 {
@@ -145,6 +147,7 @@ void CZezuriZI::OnTimer(UINT_PTR)
         Invalidate();
     Default();
 }
+
 // The focus is read at paint time; the system button redraws on WM_SETFOCUS
 // by itself.
 void CZezuriZI::OnKillFocus(CWnd*)
@@ -152,13 +155,16 @@ void CZezuriZI::OnKillFocus(CWnd*)
     Invalidate();
     Default();
 }
+
 void CZezuriZI::OnLButtonDown(UINT, CPoint) { Default(); }
+
 // The second click of a pair presses the system button again, like the first.
 void CZezuriZI::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
     Default();
 }
+
 // Before the system button clicks: BST_PUSHED tells that the release is over
 // the pressed button. m_hNotifyWnd gets its copy first, unless it is the
 // parent, which the system button tells itself. Space-bar clicks come from
@@ -176,7 +182,9 @@ void CZezuriZI::OnLButtonUp(UINT, CPoint)
     }
     Default();
 }
+
 UINT CZezuriZI::OnGetDlgCode() { return PushButtonDlgCode(IsWindowEnabled(), m_bDefault); }
+
 // The system button stays owner-drawn whatever type the dialog manager asks.
 LRESULT CZezuriZI::OnSetStyle(WPARAM wParam, LPARAM lParam)
 {
@@ -186,6 +194,7 @@ LRESULT CZezuriZI::OnSetStyle(WPARAM wParam, LPARAM lParam)
     m_bDefault = bDefault;
     return DefWindowProc(BM_SETSTYLE, OwnerDrawStyle(wParam), lParam);
 }
+
 // The system button's own check state is left alone.
 LRESULT CZezuriZI::OnSetCheck(WPARAM wParam, LPARAM)
 {
@@ -193,4 +202,5 @@ LRESULT CZezuriZI::OnSetCheck(WPARAM wParam, LPARAM)
     Invalidate();
     return 0;
 }
+
 LRESULT CZezuriZI::OnGetCheck(WPARAM, LPARAM) { return m_nCheck; }

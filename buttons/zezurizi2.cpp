@@ -45,8 +45,6 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
 END_MESSAGE_MAP()
 
-// Skeleton: every body below is filled in by the behaviour and paint work.
-
 CZezuriZI2::CZezuriZI2()
     : m_nIsVista(-1), m_bTimerOn(FALSE), m_bAutoDelete(FALSE), m_nPressMode(0), m_bFocused(FALSE), m_nPushed(0),
       m_bHot(FALSE), m_bDefault(FALSE), m_nMarginX(0), m_nMarginY(0), m_hNotifyWnd(NULL),
@@ -70,6 +68,18 @@ CSize CZezuriZI2::CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT n
     return ButtonPaint::CalcTextSize(pDC, strText, rcBounds, nFormat);
 }
 
+// The press state machine: m_nPressMode, with m_nPushed the pushed look.
+//
+//   from   event                         to   effect
+//   any    left button down              1    capture, focus, pushed 1
+//   any    left double-click             2    capture, focus, pushed 2
+//   0      Space down, not a repeat      3    focus, pushed 3
+//   1..3   mouse move                    =    pushed = hit test, redraw on change
+//   any    left button up                0    capture released; click if pushed
+//   3      Space up                      0    click
+//   3      tick finding Space up         0    no click
+//   any    Enter down                    0    click
+//   any    focus or activation lost      0    no click
 void CZezuriZI2::BeginPress(int nPressMode)
 {
     SetFocus();
@@ -77,13 +87,15 @@ void CZezuriZI2::BeginPress(int nPressMode)
     Invalidate();
     UpdateWindow();
 }
+
 // The receiver runs while the pushed look is still shown; the reset and its
 // redraw follow, unless the receiver destroyed the button.
 void CZezuriZI2::EndPress(BOOL bNotify)
 {
     const HWND hTarget = m_hNotifyWnd ? m_hNotifyWnd : ::GetParent(m_hWnd);
     if (hTarget && bNotify) {
-        const WORD nCode = m_nPressMode == kPressDoubleClick && (GetStyle() & BS_NOTIFY) ? BN_DOUBLECLICKED : BN_CLICKED;
+        const bool bDouble = m_nPressMode == kPressDoubleClick && (GetStyle() & BS_NOTIFY);
+        const WORD nCode = bDouble ? BN_DOUBLECLICKED : BN_CLICKED;
         if (!SendNotification(this, hTarget, nCode))
             return;
     }
@@ -91,6 +103,7 @@ void CZezuriZI2::EndPress(BOOL bNotify)
     Invalidate();
     UpdateWindow();
 }
+
 void CZezuriZI2::DrawButtonText(CDC* pDC, HTHEME hTheme, UINT uiState, CRect, CRect, CRect rcText, UINT nFormat,
                                 BOOL bEnabled, CString strText)
 {
@@ -167,6 +180,7 @@ int CZezuriZI2::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bAutoDelete = TRUE;
     return 0;
 }
+
 void CZezuriZI2::OnDestroy()
 {
     StopTrackTimer(m_hWnd, &m_bTimerOn);
@@ -174,12 +188,14 @@ void CZezuriZI2::OnDestroy()
     m_pTransitionBmp = NULL;
     CWnd::OnDestroy();
 }
+
 void CZezuriZI2::OnNcDestroy()
 {
     CWnd::OnNcDestroy();
     if (m_bAutoDelete)
         delete this;
 }
+
 BOOL CZezuriZI2::OnEraseBkgnd(CDC*) { return TRUE; }
 void CZezuriZI2::OnPaint()
 {
@@ -187,18 +203,21 @@ void CZezuriZI2::OnPaint()
     StartTrackTimer(m_hWnd, &m_bTimerOn);
     ButtonPaint::Paint(*this, dc.m_hDC);
 }
+
 void CZezuriZI2::OnLButtonDown(UINT, CPoint)
 {
     SetCapture(m_hWnd);
     BeginPress(kPressMouse);
     Default();
 }
+
 void CZezuriZI2::OnLButtonDblClk(UINT, CPoint)
 {
     SetCapture(m_hWnd);
     BeginPress(kPressDoubleClick);
     Default();
 }
+
 // A release with no press in progress only resets and redraws.
 void CZezuriZI2::OnLButtonUp(UINT, CPoint)
 {
@@ -211,6 +230,7 @@ void CZezuriZI2::OnLButtonUp(UINT, CPoint)
     if (IsStillAttached(hWnd, this))
         Default();
 }
+
 void CZezuriZI2::OnMouseMove(UINT, CPoint)
 {
     if (m_nPressMode != kPressNone) {
@@ -223,6 +243,7 @@ void CZezuriZI2::OnMouseMove(UINT, CPoint)
     }
     Default();
 }
+
 void CZezuriZI2::OnSetFocus(CWnd*)
 {
     m_bFocused = TRUE;
@@ -231,6 +252,7 @@ void CZezuriZI2::OnSetFocus(CWnd*)
     if (NotifyFocus(BN_SETFOCUS))
         Default();
 }
+
 // Losing the focus cancels a press without a click; the capture stays.
 void CZezuriZI2::OnKillFocus(CWnd*)
 {
@@ -239,12 +261,14 @@ void CZezuriZI2::OnKillFocus(CWnd*)
     if (NotifyFocus(BN_KILLFOCUS))
         Default();
 }
+
 void CZezuriZI2::OnEnable(BOOL)
 {
     Default();
     Invalidate();
     UpdateWindow();
 }
+
 void CZezuriZI2::OnActivate(UINT nState, CWnd*, BOOL)
 {
     Default();
@@ -253,6 +277,7 @@ void CZezuriZI2::OnActivate(UINT nState, CWnd*, BOOL)
         CancelPress();
     }
 }
+
 void CZezuriZI2::OnSysColorChange()
 {
     CWnd::OnSysColorChange();
@@ -263,6 +288,7 @@ void CZezuriZI2::OnSysColorChange()
     Invalidate();
     UpdateWindow();
 }
+
 // Enter clicks at once, again with every auto-repeat; the space bar presses
 // on its first key-down and clicks on its key-up.
 void CZezuriZI2::OnKeyDown(UINT nChar, UINT, UINT nFlags)
@@ -278,6 +304,7 @@ void CZezuriZI2::OnKeyDown(UINT nChar, UINT, UINT nFlags)
     }
     Default();
 }
+
 // A mouse press is not ended by the space bar; the check state stays.
 void CZezuriZI2::OnKeyUp(UINT nChar, UINT, UINT)
 {
@@ -287,6 +314,7 @@ void CZezuriZI2::OnKeyUp(UINT nChar, UINT, UINT)
     }
     Default();
 }
+
 // Any timer id counts as the tracking timer.
 void CZezuriZI2::OnTimer(UINT_PTR)
 {
@@ -303,6 +331,7 @@ void CZezuriZI2::OnTimer(UINT_PTR)
         CancelPress();
     Default();
 }
+
 // The dialog manager sends Enter on to a control only when it asks for all
 // keys for that message.
 UINT CZezuriZI2::OnGetDlgCode()
@@ -310,10 +339,13 @@ UINT CZezuriZI2::OnGetDlgCode()
     const BOOL bEnabled = IsWindowEnabled();
     UINT nCode = PushButtonDlgCode(bEnabled, m_bDefault);
     const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
-    if (bEnabled && pMsg && pMsg->message >= kFirstKeyMessage && pMsg->message <= kLastKeyMessage && pMsg->wParam == VK_RETURN)
+    const bool bEnterKey = pMsg && pMsg->message >= kFirstKeyMessage && pMsg->message <= kLastKeyMessage &&
+                           pMsg->wParam == VK_RETURN;
+    if (bEnabled && bEnterKey)
         nCode |= DLGC_WANTALLKEYS;
     return nCode;
 }
+
 LRESULT CZezuriZI2::OnSetStyle(WPARAM wParam, LPARAM lParam)
 {
     const BOOL bDefault = IsDefaultStyle(wParam);
@@ -322,10 +354,12 @@ LRESULT CZezuriZI2::OnSetStyle(WPARAM wParam, LPARAM lParam)
     m_bDefault = bDefault;
     return DefWindowProc(BM_SETSTYLE, OwnerDrawStyle(wParam), lParam);
 }
+
 LRESULT CZezuriZI2::OnSetCheck(WPARAM wParam, LPARAM)
 {
     m_nCheck = static_cast<int>(wParam);
     Invalidate();
     return 0;
 }
+
 LRESULT CZezuriZI2::OnGetCheck(WPARAM, LPARAM) { return m_nCheck; }
