@@ -22,6 +22,7 @@ const ButtonClass kButtonClasses[] = {
     {"CZezuriZI2_Menu", ButtonClassProc<CZezuriZI2_Menu>},
     {"CZezuriZI2_Task", ButtonClassProc<CZezuriZI2_Task>},
 };
+static_assert(sizeof kButtonClasses / sizeof kButtonClasses[0] == 4, "the four custom-control classes");
 
 // A failed registration is not acted on: templates naming that class then
 // fail to create it.

@@ -11,31 +11,36 @@ namespace {
 const int kDialogId = 300;
 const int kButtonId = 1010;
 
+const char* const kClassNames[] = {"CZezuriZI2", "CZezuriZI2_Image", "CZezuriZI2_Menu", "CZezuriZI2_Task"};
+
 // Made where the application object would be, after the window classes.
-struct ClassSeenAtStartup {
-    BOOL bRegistered;
-    ClassSeenAtStartup()
+struct ClassesSeenAtStartup {
+    int nRegistered = 0;
+    ClassesSeenAtStartup()
     {
         WNDCLASSA wc;
-        bRegistered = ::GetClassInfoA(NULL, "CZezuriZI2", &wc);
+        for (const char* pszName : kClassNames)
+            nRegistered += ::GetClassInfoA(NULL, pszName, &wc) ? 1 : 0;
     }
 };
-ClassSeenAtStartup g_seen ZZ_STARTUP(ZZ_STARTUP_APPLICATION);
+ClassesSeenAtStartup g_seen ZZ_STARTUP(ZZ_STARTUP_APPLICATION);
 
 INT_PTR CALLBACK NoDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-TEST(ButtonClassLink, RegisteredBeforeTheApplicationWithTheSharedAttributes)
+TEST(ButtonClassLink, ClassesRegisteredBeforeTheApplicationWithTheSharedAttributes)
 {
-    EXPECT_TRUE(g_seen.bRegistered);
-    WNDCLASSA wc;
-    ASSERT_TRUE(::GetClassInfoA(NULL, "CZezuriZI2", &wc));
-    EXPECT_EQ(static_cast<UINT>(CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW), wc.style);
-    EXPECT_EQ(0, wc.cbClsExtra);
-    EXPECT_EQ(0, wc.cbWndExtra);
-    EXPECT_EQ(::LoadCursorA(NULL, IDC_ARROW), wc.hCursor);
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), wc.hbrBackground);
-    EXPECT_EQ(nullptr, wc.hIcon);
-    EXPECT_EQ(nullptr, wc.lpszMenuName);
+    EXPECT_EQ(4, g_seen.nRegistered);
+    for (const char* pszName : kClassNames) {
+        WNDCLASSA wc;
+        ASSERT_TRUE(::GetClassInfoA(NULL, pszName, &wc)) << pszName;
+        EXPECT_EQ(static_cast<UINT>(CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW), wc.style) << pszName;
+        EXPECT_EQ(0, wc.cbClsExtra) << pszName;
+        EXPECT_EQ(0, wc.cbWndExtra) << pszName;
+        EXPECT_EQ(::LoadCursorA(NULL, IDC_ARROW), wc.hCursor) << pszName;
+        EXPECT_EQ(reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), wc.hbrBackground) << pszName;
+        EXPECT_EQ(nullptr, wc.hIcon) << pszName;
+        EXPECT_EQ(nullptr, wc.lpszMenuName) << pszName;
+    }
 }
 
 TEST(ButtonClassLink, TemplateMakesAWorkingButtonThatKeepsItsText)
