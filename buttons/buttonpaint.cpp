@@ -248,7 +248,7 @@ int CrossFadeFrames(int nNewState, int nPrevState)
     for (const CrossFade& fade : kCrossFades)
         if (fade.nNewState == nNewState && (fade.nPrevState == kAnyState || fade.nPrevState == nPrevState))
             return fade.nFrames;
-    // A state of no row (none is drawn) fades like most changes.
+    // Not reached: every state ThemeState chooses has a row for any other.
     return 2;
 }
 

@@ -129,8 +129,9 @@ TEST_F(LabelText, PlacedVertically)
     }
 }
 
-// Wine's DrawText draws no accelerator underline even without DT_HIDEPREFIX,
-// so here the cue can only be seen to leave the label as the system draws it.
+// Wine's DrawText ignores DT_HIDEPREFIX and underlines the accelerator all
+// the same, so here the cue can only be seen to give the label the system
+// draws with that format.
 TEST_F(LabelText, HiddenAcceleratorsHonoured)
 {
     const UINT nFormat = DT_LEFT | DT_TOP | DT_SINGLELINE;
