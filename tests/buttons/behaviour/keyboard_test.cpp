@@ -155,6 +155,13 @@ TEST_F(KeyboardTest, DialogManagerMovesTheDefaultLookWithTheFocus)
     ASSERT_TRUE(Pump([&] { return !dlg.m_notes.empty() && !::GetQueueStatus(QS_KEY); }));
     EXPECT_EQ(IDC_ATTACHED, dlg.m_notes.front().nId);
     EXPECT_EQ(BN_CLICKED, dlg.m_notes.front().nCode);
+
+    // A focus change through the dialog manager moves it too, either way.
+    for (int nId : {IDC_OWNER, IDC_NOTIFY}) {
+        dlg.GotoDlgCtrl(CWnd::FromHandle(dlg.Item(nId)));
+        for (const Tracked& t : tracked)
+            EXPECT_EQ(t.nId == nId, *t.pbDefault != FALSE) << "focus on " << nId << ", button " << t.nId;
+    }
 }
 
 }  // namespace

@@ -154,6 +154,56 @@ protected:
     }
 };
 
+TEST_F(LifetimeTest, ConstructionGivesTheInitialValues)
+{
+    const CZezuriZI2 b2;
+    EXPECT_EQ(-1, b2.m_nIsVista);
+    EXPECT_EQ(-1, b2.m_nThemeState);
+    EXPECT_EQ(25, b2.m_nTransitionStep);
+    EXPECT_EQ(::GetStockObject(ANSI_VAR_FONT), b2.m_hFont);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), b2.m_crBkColor);
+    const int zeros2[] = {b2.m_bTimerOn, b2.m_bAutoDelete, b2.m_nPressMode, b2.m_bFocused, b2.m_nPushed,
+                          b2.m_bHot, b2.m_bDefault, b2.m_nMarginX, b2.m_nMarginY, b2.m_nPulse, b2.m_nCheck,
+                          b2.m_nTransitionFrames, b2.m_bCustomBkColor};
+    for (int n : zeros2)
+        EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, b2.m_hNotifyWnd);
+    EXPECT_EQ(nullptr, b2.m_pTransitionBmp);
+    EXPECT_EQ(nullptr, b2.m_hCtlBrush);
+
+    const CZezuriZI b1;
+    EXPECT_EQ(-1, b1.m_nIsVista);
+    EXPECT_EQ(-1, b1.m_nThemeState);
+    EXPECT_EQ(25, b1.m_nTransitionStep);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), b1.m_crBkColor);
+    const int zeros1[] = {b1.m_bTimerOn, b1.m_bAutoDelete, b1.m_bHot, b1.m_bDefault, b1.m_nMarginX,
+                          b1.m_nMarginY, b1.m_nPulse, b1.m_nCheck, b1.m_nTransitionFrames, b1.m_bCustomBkColor};
+    for (int n : zeros1)
+        EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, b1.m_hNotifyWnd);
+    EXPECT_EQ(nullptr, b1.m_pTransitionBmp);
+    EXPECT_EQ(nullptr, b1.m_hCtlBrush);
+}
+
+// An object deleted while its window lives never sees WM_DESTROY (the
+// window dies in the base destructor): the snapshot goes with the object.
+TEST_F(LifetimeTest, ObjectDeletedBeforeItsWindowReleasesTheSnapshot)
+{
+    CHostDialog dlg(IDD_COUNTED);
+    ASSERT_TRUE(dlg.Create(IDD_COUNTED));
+    CCountedButton* p = dynamic_cast<CCountedButton*>(dlg.GetDlgItem(IDC_COUNTED));
+    ASSERT_NE(nullptr, p);
+    p->m_pTransitionBmp = new CBitmap;
+    ASSERT_TRUE(p->m_pTransitionBmp->Attach(::CreateBitmap(4, 4, 1, 32, NULL)));
+    const HGDIOBJ hSnapshot = p->m_pTransitionBmp->m_hObject;
+    const HWND hButton = p->m_hWnd;
+    delete p;
+    EXPECT_FALSE(::IsWindow(hButton));
+    EXPECT_EQ(0u, ::GetObjectType(hSnapshot));
+    EXPECT_EQ(1, CCountedButton::s_nDestroyed);
+    dlg.DestroyWindow();
+}
+
 TEST_F(LifetimeTest, TemplateButtonKeepsItsTextAndDiesOnceWithItsWindow)
 {
     CHostDialog dlg(IDD_COUNTED);

@@ -180,6 +180,10 @@ TEST_F(StateTest, HotFlagFollowsTheRealCursor)
 TEST_F(StateTest, TicksStepTheFramesThenThePulseFromVistaOn)
 {
     const bool bVista = Config() != "winxp" && Config() != "win2k";
+    CZezuriZI2 fresh;
+    EXPECT_EQ(-1, fresh.m_nIsVista);
+    EXPECT_EQ(bVista, fresh.IsVistaOrLater() != FALSE);
+    EXPECT_EQ(bVista ? 1 : 0, fresh.m_nIsVista);
     CZezuriZI2* p = dlg.Custom(IDC_PUSHLIKE);
     struct Flavour {
         HWND hWnd;
