@@ -132,11 +132,13 @@ TEST_F(ThemedPaint, DefaultButtonPulses)
     button.m_bDefault = TRUE;
     Paint(button);
     ASSERT_EQ(PBS_DEFAULTED, button.m_nThemeState);
-    std::vector<int> repaintedAt;
+    std::vector<int> repaintedAt, repaintTicks;
     for (int tick = 0; tick < 90; ++tick) {
         zz::Tick(button);
-        if (GetUpdateRect(button.m_hWnd, nullptr, FALSE))
+        if (GetUpdateRect(button.m_hWnd, nullptr, FALSE)) {
             repaintedAt.push_back(button.m_nPulse);
+            repaintTicks.push_back(tick);
+        }
         ValidateRect(button.m_hWnd, nullptr);
         Paint(button);
         const int glow = Red(m_dib, 50, 15);
@@ -150,13 +152,18 @@ TEST_F(ThemedPaint, DefaultButtonPulses)
     ASSERT_LT(42u, repaintedAt.size());
     for (int phase : repaintedAt)
         EXPECT_EQ(0, phase % 2) << phase;
-    // One full cycle: the 21 even phases, 40 and 0 on successive ticks.
+    // One full cycle: the 21 even phases, 40 and 0 on successive ticks,
+    // every other phase two ticks apart.
     size_t wrap = 0;
     while (wrap < repaintedAt.size() && repaintedAt[wrap] != 40)
         ++wrap;
     ASSERT_LT(wrap + 21, repaintedAt.size());
-    for (int i = 0; i <= 20; ++i)
+    EXPECT_EQ(repaintTicks[wrap] + 1, repaintTicks[wrap + 1]);
+    for (int i = 0; i <= 20; ++i) {
         EXPECT_EQ(2 * i, repaintedAt[wrap + 1 + i]);
+        if (i > 0)
+            EXPECT_EQ(repaintTicks[wrap + i] + 2, repaintTicks[wrap + 1 + i]);
+    }
 }
 
 // A button whose own AlphaBlend binding fails under a working theme: the
