@@ -98,8 +98,8 @@ BOOL CZezuriZI::IsVistaOrLater() { return IsVistaOrLaterCached(&m_nIsVista); }
 
 // --- handlers ---
 
-// A window created while the object is attached belongs to it: the object
-// must be on the heap (see the header).
+// A window created while the object is attached (by Create) owns it: such an
+// object must live on the heap.
 int CZezuriZI::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)

@@ -171,8 +171,8 @@ BOOL CZezuriZI2::NotifyFocus(WORD nCode)
     return SendNotification(this, hParent, nCode);
 }
 
-// A window created while the object is attached belongs to it: the object
-// must be on the heap (see the header).
+// A window created while the object is attached (through the window class,
+// or by Create) owns it: such an object must live on the heap.
 int CZezuriZI2::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
