@@ -118,9 +118,11 @@ void CZezuriZI2_Menu::OnKeyDown(UINT nChar, UINT, UINT)
     UpdateWindow();
 }
 
+// Only the release of a key whose press the button saw opens the menu: the
+// Enter that picks an item of the menu is released over the button too.
 void CZezuriZI2_Menu::OnKeyUp(UINT nChar, UINT, UINT)
 {
-    if (!IsPressKey(nChar)) {
+    if (!IsPressKey(nChar) || m_nPressMode != 3) {
         Default();
         return;
     }

@@ -2,6 +2,15 @@
 
 #include "dropdownmenu.h"
 
+namespace {
+
+BOOL IsPressKey(UINT nChar)
+{
+    return nChar == VK_SPACE || nChar == VK_RETURN;
+}
+
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CZezuriZI_Menu, CZezuriZI)
 
 // The mouse and key handlers never pass the press on: the system button must
@@ -10,10 +19,11 @@ BEGIN_MESSAGE_MAP(CZezuriZI_Menu, CZezuriZI)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
     ON_WM_KEYUP()
 END_MESSAGE_MAP()
 
-CZezuriZI_Menu::CZezuriZI_Menu() : m_nMenuId(-1), m_bSwallowClick(FALSE) {}
+CZezuriZI_Menu::CZezuriZI_Menu() : m_nMenuId(-1), m_bSwallowClick(FALSE), m_bKeyPressed(FALSE) {}
 
 // --- overridables ---
 
@@ -41,6 +51,8 @@ void CZezuriZI_Menu::DrawArrow(CDC* pDC, RECT rc, COLORREF crColor)
 // keeps the pushed state while the menu is up, and the paint draws it.
 void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
 {
+    // A key-down seen before this press is no longer the key's own press.
+    m_bKeyPressed = FALSE;
     if (m_bSwallowClick) {
         m_bSwallowClick = FALSE;
         return;
@@ -70,10 +82,21 @@ void CZezuriZI_Menu::OnLButtonUp(UINT, CPoint)
     m_bSwallowClick = FALSE;
 }
 
+void CZezuriZI_Menu::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (IsPressKey(nChar))
+        m_bKeyPressed = TRUE;
+    Default();
+}
+
+// Only the release of a key whose press the button saw opens the menu: the
+// Enter that picks an item of the menu is released over the button too.
 void CZezuriZI_Menu::OnKeyUp(UINT nChar, UINT, UINT)
 {
-    if (nChar == VK_SPACE || nChar == VK_RETURN)
-        OnLButtonDown(0, CPoint(0, 0));
-    else
+    if (!IsPressKey(nChar) || !m_bKeyPressed) {
         Default();
+        return;
+    }
+    m_bKeyPressed = FALSE;
+    OnLButtonDown(0, CPoint(0, 0));
 }

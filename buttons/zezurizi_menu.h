@@ -22,6 +22,7 @@ public:
     CStringArray m_astrItems; // texts of items appended to the drop-down
     CWordArray m_awItemIds;   // their command ids
     BOOL m_bSwallowClick;     // the menu was closed by pressing on the button: the next press only clears this
+    BOOL m_bKeyPressed;       // a Space or Enter key-down reached the button: its release opens the menu
 
     // --- overridables ---
     void DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent, CRect rcText,
@@ -35,6 +36,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 };

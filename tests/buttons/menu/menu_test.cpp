@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "input_script.h"
+#include "menu_script.h"
 #include "zezurizi2_menu.h"
 #include "zezurizi_menu.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using zz::InputScript;
+using zz::MenuScript;
 
 namespace {
 
@@ -76,7 +76,7 @@ protected:
         }
         SetForegroundWindow(owner.m_hWnd);
         button->SetFocus();
-        InputScript::PumpFor(50);
+        MenuScript::PumpFor(50);
     }
     // Two handled items: Wine does not show an empty popup at all.
     void SetUp() override
@@ -90,7 +90,7 @@ protected:
     void TearDown() override
     {
         owner.DestroyWindow();
-        InputScript::PumpFor(20);
+        MenuScript::PumpFor(20);
     }
 
     int& MenuId() { return custom ? custom->m_nMenuId : ownerDraw.m_nMenuId; }
@@ -136,12 +136,12 @@ private:
 // The menu of the visible popup window.
 inline HMENU OpenMenu()
 {
-    const HWND hwnd = InputScript::MenuWindow();
+    const HWND hwnd = MenuScript::MenuWindow();
     return hwnd ? reinterpret_cast<HMENU>(SendMessageA(hwnd, MN_GETHMENU, 0, 0)) : NULL;
 }
 
 // Moves the pointer onto item nIndex of the open menu.
-inline InputScript::Step MoveToItem(int nIndex)
+inline MenuScript::Step MoveToItem(int nIndex)
 {
     return [nIndex] {
         RECT rc;
@@ -159,23 +159,23 @@ TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
 {
     CRect rcMenu;
     bool pushedWhileOpen = false, pushedAfterRelease = false;
-    InputScript script({
-        InputScript::MoveTo(Centre()),
-        InputScript::Button(true),
-        InputScript::WaitForMenu(),
-        InputScript::Do([&] {
-            GetWindowRect(InputScript::MenuWindow(), &rcMenu);
+    MenuScript script({
+        MenuScript::MoveTo(Centre()),
+        MenuScript::Button(true),
+        MenuScript::WaitForMenu(),
+        MenuScript::Do([&] {
+            GetWindowRect(MenuScript::MenuWindow(), &rcMenu);
             pushedWhileOpen = Pushed();
         }),
         // Releasing over the button leaves the menu up and the button pushed.
-        InputScript::Button(false),
-        InputScript::Wait(150),
-        InputScript::Do([&] { pushedAfterRelease = Pushed() && InputScript::MenuWindow(); }),
+        MenuScript::Button(false),
+        MenuScript::Wait(150),
+        MenuScript::Do([&] { pushedAfterRelease = Pushed() && MenuScript::MenuWindow(); }),
         MoveToItem(1),
-        InputScript::Wait(50),
-        InputScript::Button(true),
-        InputScript::Button(false),
-        InputScript::WaitForNoMenu(),
+        MenuScript::Wait(50),
+        MenuScript::Button(true),
+        MenuScript::Button(false),
+        MenuScript::WaitForNoMenu(),
     });
     ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
 
@@ -193,14 +193,14 @@ TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
 TEST_P(MenuButtonTest, DoubleClickOpensLikeAPress)
 {
     bool pushed = false;
-    InputScript script({
-        InputScript::MoveTo(Centre()),
-        InputScript::Do([&] { button->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(50, 11)); }),
-        InputScript::WaitForMenu(),
-        InputScript::Do([&] { pushed = Pushed(); }),
-        InputScript::Key(VK_ESCAPE, true),
-        InputScript::Key(VK_ESCAPE, false),
-        InputScript::WaitForNoMenu(),
+    MenuScript script({
+        MenuScript::MoveTo(Centre()),
+        MenuScript::Do([&] { button->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(50, 11)); }),
+        MenuScript::WaitForMenu(),
+        MenuScript::Do([&] { pushed = Pushed(); }),
+        MenuScript::Key(VK_ESCAPE, true),
+        MenuScript::Key(VK_ESCAPE, false),
+        MenuScript::WaitForNoMenu(),
     });
     ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
     EXPECT_TRUE(pushed);
@@ -225,31 +225,31 @@ TEST_P(MenuButtonTest, PressOnTheButtonClosesTheMenu)
         bool capturedAfterClose = false, menuReopened = false;
         POINT away = Centre();
         away.y += 60;
-        InputScript script({
-            InputScript::MoveTo(Centre()),
-            InputScript::Button(true),
-            InputScript::WaitForMenu(),
-            InputScript::Button(false),
-            InputScript::Wait(100),
-            InputScript::Button(true),
-            InputScript::WaitForNoMenu(),
-            InputScript::Wait(150),
-            InputScript::Do([&] {
+        MenuScript script({
+            MenuScript::MoveTo(Centre()),
+            MenuScript::Button(true),
+            MenuScript::WaitForMenu(),
+            MenuScript::Button(false),
+            MenuScript::Wait(100),
+            MenuScript::Button(true),
+            MenuScript::WaitForNoMenu(),
+            MenuScript::Wait(150),
+            MenuScript::Do([&] {
                 capturedAfterClose = GetCapture() == button->m_hWnd;
-                menuReopened = InputScript::MenuWindow() != nullptr;
+                menuReopened = MenuScript::MenuWindow() != nullptr;
             }),
-            InputScript::MoveTo(c.releaseOver ? Centre() : away),
-            InputScript::Wait(50),
-            InputScript::Button(false),
-            InputScript::Wait(100),
+            MenuScript::MoveTo(c.releaseOver ? Centre() : away),
+            MenuScript::Wait(50),
+            MenuScript::Button(false),
+            MenuScript::Wait(100),
             // The press after that opens the menu again.
-            InputScript::MoveTo(Centre()),
-            InputScript::Button(true),
-            InputScript::WaitForMenu(),
-            InputScript::Button(false),
-            InputScript::Key(VK_ESCAPE, true),
-            InputScript::Key(VK_ESCAPE, false),
-            InputScript::WaitForNoMenu(),
+            MenuScript::MoveTo(Centre()),
+            MenuScript::Button(true),
+            MenuScript::WaitForMenu(),
+            MenuScript::Button(false),
+            MenuScript::Key(VK_ESCAPE, true),
+            MenuScript::Key(VK_ESCAPE, false),
+            MenuScript::WaitForNoMenu(),
         });
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
         EXPECT_FALSE(menuReopened);
@@ -275,21 +275,21 @@ TEST_P(MenuButtonTest, SpaceAndEnterOpenTheMenuOnKeyUp)
     for (const WORD vk : {VK_SPACE, VK_RETURN}) {
         SCOPED_TRACE(vk == VK_SPACE ? "Space" : "Enter");
         bool pushedBeforeMenu = false, menuBeforeKeyUp = true, pushedWithMenu = false;
-        InputScript script({
-            InputScript::MoveTo(CPoint(5, 5)),
-            InputScript::Key(vk, true),
-            InputScript::Wait(200),
-            InputScript::Do([&] {
+        MenuScript script({
+            MenuScript::MoveTo(CPoint(5, 5)),
+            MenuScript::Key(vk, true),
+            MenuScript::Wait(200),
+            MenuScript::Do([&] {
                 pushedBeforeMenu = Pushed();
-                menuBeforeKeyUp = InputScript::MenuWindow() != nullptr;
+                menuBeforeKeyUp = MenuScript::MenuWindow() != nullptr;
             }),
-            InputScript::Key(vk, false),
-            InputScript::WaitForMenu(),
-            InputScript::Wait(200),
-            InputScript::Do([&] { pushedWithMenu = Pushed(); }),
-            InputScript::Key(VK_ESCAPE, true),
-            InputScript::Key(VK_ESCAPE, false),
-            InputScript::WaitForNoMenu(),
+            MenuScript::Key(vk, false),
+            MenuScript::WaitForMenu(),
+            MenuScript::Wait(200),
+            MenuScript::Do([&] { pushedWithMenu = Pushed(); }),
+            MenuScript::Key(VK_ESCAPE, true),
+            MenuScript::Key(VK_ESCAPE, false),
+            MenuScript::WaitForNoMenu(),
         });
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
         EXPECT_FALSE(menuBeforeKeyUp);
@@ -303,6 +303,41 @@ TEST_P(MenuButtonTest, SpaceAndEnterOpenTheMenuOnKeyUp)
             EXPECT_EQ(vk == VK_RETURN, pushedWithMenu);
         }
         EXPECT_THAT(owner.m_commands, IsEmpty());
+        EXPECT_TRUE(Idle());
+    }
+}
+
+// The Enter that picks an item is released over the button: that release
+// must not open the menu again, however the menu was opened.
+TEST_P(MenuButtonTest, PickingWithEnterDeliversOnceAndStaysClosed)
+{
+    for (const bool byMouse : {true, false}) {
+        SCOPED_TRACE(byMouse ? "opened by the mouse" : "opened by Space");
+        owner.m_commands.clear();
+        std::vector<MenuScript::Step> open;
+        if (byMouse)
+            open = {MenuScript::MoveTo(Centre()), MenuScript::Button(true), MenuScript::Button(false)};
+        else
+            open = {MenuScript::MoveTo(CPoint(5, 5)), MenuScript::Key(VK_SPACE, true), MenuScript::Key(VK_SPACE, false)};
+        std::vector<MenuScript::Step> steps = open;
+        bool reopened = true;
+        for (MenuScript::Step step : {
+                 MenuScript::WaitForMenu(),
+                 MenuScript::Wait(100),
+                 MenuScript::Key(VK_DOWN, true),
+                 MenuScript::Key(VK_DOWN, false),
+                 MenuScript::Key(VK_RETURN, true),
+                 MenuScript::WaitForNoMenu(),
+                 MenuScript::Key(VK_RETURN, false),
+                 MenuScript::Wait(300),
+                 MenuScript::Do([&] { reopened = MenuScript::MenuWindow() != nullptr; }),
+             })
+            steps.push_back(step);
+        MenuScript script(steps);
+        ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+        EXPECT_FALSE(reopened);
+        EXPECT_THAT(MenuCommands(), ElementsAre(101u));
+        EXPECT_THAT(Clicks(), IsEmpty());
         EXPECT_TRUE(Idle());
     }
 }
@@ -367,18 +402,18 @@ TEST_P(MenuButtonTest, ItemsOfTheDropDown)
         MenuId() = c.nMenuId;
         HMENU hMenu = NULL;
         std::vector<Item> items;
-        InputScript script({
-            InputScript::MoveTo(Centre()),
-            InputScript::Button(true),
-            InputScript::WaitForMenu(),
-            InputScript::Do([&] {
+        MenuScript script({
+            MenuScript::MoveTo(Centre()),
+            MenuScript::Button(true),
+            MenuScript::WaitForMenu(),
+            MenuScript::Do([&] {
                 hMenu = OpenMenu();
                 items = ItemsOf(hMenu);
             }),
-            InputScript::Button(false),
-            InputScript::Key(VK_ESCAPE, true),
-            InputScript::Key(VK_ESCAPE, false),
-            InputScript::WaitForNoMenu(),
+            MenuScript::Button(false),
+            MenuScript::Key(VK_ESCAPE, true),
+            MenuScript::Key(VK_ESCAPE, false),
+            MenuScript::WaitForNoMenu(),
         });
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
         EXPECT_EQ(c.items, items);
@@ -394,15 +429,15 @@ TEST_P(MenuButtonTest, MenuStaysOnTheScreenNearItsEdge)
     const CRect rcScreen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     owner.SetWindowPos(NULL, rcScreen.right - 100, rcScreen.bottom - 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     CRect rcMenu;
-    InputScript script({
-        InputScript::MoveTo(Centre()),
-        InputScript::Button(true),
-        InputScript::WaitForMenu(),
-        InputScript::Do([&] { GetWindowRect(InputScript::MenuWindow(), &rcMenu); }),
-        InputScript::Button(false),
-        InputScript::Key(VK_ESCAPE, true),
-        InputScript::Key(VK_ESCAPE, false),
-        InputScript::WaitForNoMenu(),
+    MenuScript script({
+        MenuScript::MoveTo(Centre()),
+        MenuScript::Button(true),
+        MenuScript::WaitForMenu(),
+        MenuScript::Do([&] { GetWindowRect(MenuScript::MenuWindow(), &rcMenu); }),
+        MenuScript::Button(false),
+        MenuScript::Key(VK_ESCAPE, true),
+        MenuScript::Key(VK_ESCAPE, false),
+        MenuScript::WaitForNoMenu(),
     });
     ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
     EXPECT_FALSE(rcMenu.IsRectEmpty());

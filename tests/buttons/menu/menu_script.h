@@ -13,11 +13,11 @@
 
 namespace zz {
 
-class InputScript {
+class MenuScript {
 public:
     using Step = std::function<bool()>;
 
-    explicit InputScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
+    explicit MenuScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
     // Pumps messages until every step has run (true) or 8 s have passed
     // (false); a menu still open then is closed. Messages the last step
@@ -119,7 +119,7 @@ public:
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     {
-        InputScript* self = s_current;
+        MenuScript* self = s_current;
         if (!self || self->busy_ || self->next_ >= self->steps_.size())
             return;
         // A step may itself run a loop that dispatches this timer.
@@ -127,9 +127,12 @@ private:
         if (self->steps_[self->next_]())
             ++self->next_;
         self->busy_ = false;
+        // A menu the steps left open would keep Run from returning.
+        if (self->next_ >= self->steps_.size())
+            EndMenu();
     }
 
-    static inline InputScript* s_current = nullptr;
+    static inline MenuScript* s_current = nullptr;
     std::vector<Step> steps_;
     size_t next_ = 0;
     bool busy_ = false;
