@@ -6,7 +6,7 @@ GALLERY_TITLE="ZezuriZI Gallery"
 # Its dialog units (app/gallery/gallery.rc): the client size, and the middle
 # of the custom control with the glyph, which shows its hot glyph when the
 # pointer is over it.
-GALLERY_SIZE="354 338"
+GALLERY_SIZE="354 346"
 GALLERY_GLYPH="143 108"
 
 # gallery_pose WIN: the pointer over the glyph button, so that a picture of
