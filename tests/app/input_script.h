@@ -4,7 +4,8 @@
 // a step that answers false is asked again at the next tick, so that a step
 // can wait for what the input before it brings about. When the steps stop
 // making progress for a few seconds every dialog of the thread is ended with
-// -2, so that a broken test fails instead of hanging.
+// -2 (and an open popup menu closed), so that a broken test fails instead of
+// hanging.
 #pragma once
 #include <afxwin.h>
 
@@ -152,8 +153,10 @@ private:
             ++self->next_;
             self->idleTicks_ = 0;
         } else if (++self->idleTicks_ > 250) {
-            // The steps failed to end the dialogs.
+            // The steps failed to end the dialogs, or a popup menu's own
+            // loop holds them.
             self->next_ = self->steps_.size() + 1;
+            EndMenu();
             EnumThreadWindows(GetCurrentThreadId(), EndProc, 0);
         }
     }
