@@ -68,6 +68,39 @@ TEST_F(MouseTest, ReleaseWithoutAPressOnlyResets)
     EXPECT_EQ(0, p->m_nPressMode);
 }
 
+// The space bar's release ends only its own press; a mouse release ends
+// either.
+TEST_F(MouseTest, PressesEndOnlyAsTheirKindAllows)
+{
+    CZezuriZI2* p = dlg.Custom(IDC_PLAIN);
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    p->SendMessage(WM_KEYUP, VK_SPACE, 0xC0000001);
+    EXPECT_EQ(1, p->m_nPressMode);
+    EXPECT_THAT(dlg.m_notes, IsEmpty());
+    p->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_THAT(dlg.m_notes, ElementsAre(Note{IDC_PLAIN, BN_CLICKED, 1}));
+
+    dlg.m_notes.clear();
+    p->SendMessage(WM_KEYDOWN, VK_SPACE, 1);
+    EXPECT_EQ(3, p->m_nPressMode);
+    p->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_THAT(dlg.m_notes, ElementsAre(Note{IDC_PLAIN, BN_CLICKED, 3}));
+    EXPECT_EQ(0, p->m_nPressMode);
+}
+
+// A button with no parent and no notify window has nobody to tell.
+TEST_F(MouseTest, WithoutATargetAClickOnlyResets)
+{
+    CZezuriZI2* p = new CZezuriZI2;
+    ASSERT_TRUE(p->CreateEx(0, "CZezuriZI2", "Alone", WS_POPUP, 0, 0, 60, 20, NULL, NULL));
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(1, p->m_nPushed);
+    p->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(0, p->m_nPressMode);
+    EXPECT_EQ(0, p->m_nPushed);
+    p->DestroyWindow();
+}
+
 // The first click of a pair has clicked already; the second press arrives
 // as WM_LBUTTONDBLCLK (the class has CS_DBLCLKS).
 TEST_F(MouseTest, DoubleClickReportsItselfOnlyWithBsNotify)
