@@ -30,6 +30,22 @@ const int kPictureSize = 32;
 // The drop shadow reaches this far right of and below a picture.
 const int kShadowReach = 3;
 
+// The smallest rectangle inside rc that holds every pixel of dib that
+// matches; empty when none does.
+RECT Bounds(const zz::Dib& dib, const RECT& rc, const std::function<bool(COLORREF)>& matches)
+{
+    RECT found = {rc.right, rc.bottom, rc.left, rc.top};
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (matches(dib.Pixel(x, y))) {
+                found.left = std::min<LONG>(found.left, x);
+                found.top = std::min<LONG>(found.top, y);
+                found.right = std::max<LONG>(found.right, x + 1);
+                found.bottom = std::max<LONG>(found.bottom, y + 1);
+            }
+    return IsRectEmpty(&found) ? RECT{0, 0, 0, 0} : found;
+}
+
 // The dialog's client area as the screen shows it.
 class Shot {
 public:
@@ -49,16 +65,7 @@ public:
     // empty when there is none.
     RECT Find(COLORREF c, const RECT& rc) const
     {
-        RECT found = {rc.right, rc.bottom, rc.left, rc.top};
-        for (int y = rc.top; y < rc.bottom; ++y)
-            for (int x = rc.left; x < rc.right; ++x)
-                if (At(x, y) == c) {
-                    found.left = std::min<LONG>(found.left, x);
-                    found.top = std::min<LONG>(found.top, y);
-                    found.right = std::max<LONG>(found.right, x + 1);
-                    found.bottom = std::max<LONG>(found.bottom, y + 1);
-                }
-        return IsRectEmpty(&found) ? RECT{0, 0, 0, 0} : found;
+        return Bounds(dib_, rc, [c](COLORREF pixel) { return pixel == c; });
     }
     bool Shows(COLORREF c, const RECT& rc) const
     {
@@ -229,18 +236,9 @@ TEST(TaskButtonDemoLook, UpperAreaLineAndFooter)
 // smallest rectangle that holds every pixel other than bg.
 std::vector<COLORREF> Ink(const zz::Dib& dib, const RECT& rc, COLORREF bg, SIZE* pSize)
 {
-    const RECT all = {rc.left, rc.top, rc.right, rc.bottom};
-    RECT ink = {all.right, all.bottom, all.left, all.top};
-    for (int y = all.top; y < all.bottom; ++y)
-        for (int x = all.left; x < all.right; ++x)
-            if (dib.Pixel(x, y) != bg) {
-                ink.left = std::min<LONG>(ink.left, x);
-                ink.top = std::min<LONG>(ink.top, y);
-                ink.right = std::max<LONG>(ink.right, x + 1);
-                ink.bottom = std::max<LONG>(ink.bottom, y + 1);
-            }
+    const RECT ink = Bounds(dib, rc, [bg](COLORREF pixel) { return pixel != bg; });
+    *pSize = SIZE{ink.right - ink.left, ink.bottom - ink.top};
     std::vector<COLORREF> pixels;
-    *pSize = SIZE{std::max<LONG>(0, ink.right - ink.left), std::max<LONG>(0, ink.bottom - ink.top)};
     for (int y = ink.top; y < ink.bottom; ++y)
         for (int x = ink.left; x < ink.right; ++x)
             pixels.push_back(dib.Pixel(x, y));
