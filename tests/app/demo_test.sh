@@ -7,8 +7,10 @@
 #   demo_test.sh RUNNER WINE_ROOT DEMO.exe
 set -u
 runner=$1 root=$2 demo=$3
-if [ -z "${DISPLAY:-}" ]; then
-  exec "$runner" --session --root "$root" bash "$0" "$@"
+# On a private X server of its own, where Wine draws the window frames and
+# the positions of tools/xdrive.sh hold.
+if [ "${WINE_RUN_PRIVATE_X:-0}" != 1 ]; then
+  exec env -u DISPLAY "$runner" --session --root "$root" bash "$0" "$@"
 fi
 tools=$(cd "$(dirname "$runner")" && pwd)
 . "$tools/xdrive.sh"
