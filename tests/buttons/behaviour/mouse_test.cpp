@@ -68,6 +68,15 @@ TEST_F(MouseTest, ReleaseWithoutAPressOnlyResets)
     EXPECT_EQ(0, p->m_nPressMode);
 }
 
+// On a system button the object's release of the capture ends the system
+// button's own press first, so that it does not click too (it would, inside
+// the same release).
+TEST_F(MouseTest, AttachedToASystemButtonItClicksOnce)
+{
+    Click(dlg.m_attached.m_hWnd);
+    EXPECT_THAT(Clicks(dlg.m_notes), ElementsAre(Note{IDC_ATTACHED, BN_CLICKED, 1}));
+}
+
 // The space bar's release ends only its own press; a mouse release ends
 // either.
 TEST_F(MouseTest, PressesEndOnlyAsTheirKindAllows)
