@@ -162,10 +162,16 @@ TEST_F(StateTest, HotFlagFollowsTheRealCursor)
 
     p->EnableWindow(FALSE);
     dlg.m_owner.EnableWindow(FALSE);
+    // A paint of a disabled button drops the hot flag again; a tick alone
+    // sets it.
     MoveCursor(CentreOf(p->m_hWnd));
     EXPECT_TRUE(Pump([&] { return p->HitTestCursor(); }));
+    p->SendMessage(WM_TIMER, 200);
+    EXPECT_TRUE(p->m_bHot);
     MoveCursor(CentreOf(dlg.m_owner.m_hWnd));
     EXPECT_TRUE(Pump([&] { return dlg.m_owner.HitTestCursor(); }));
+    dlg.m_owner.SendMessage(WM_TIMER, 200);
+    EXPECT_TRUE(dlg.m_owner.m_bHot);
 
     ::SetCapture(dlg.m_hWnd);
     EXPECT_FALSE(dlg.m_owner.HitTestCursor());
