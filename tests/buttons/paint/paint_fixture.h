@@ -39,6 +39,8 @@ inline COLORREF Grey(int v) { return RGB(v, v, v); }
 
 // A colour no paint produces.
 const COLORREF kPaper = RGB(1, 2, 3);
+// The parent's background, seen through a face's transparent parts.
+const COLORREF kParentColor = RGB(10, 200, 30);
 
 inline int CountInRect(const Dib& dib, const RECT& rc, COLORREF c)
 {
@@ -152,7 +154,8 @@ private:
         wc.lpszClassName = "ZzPaintButton";
         RegisterClassA(&wc);
         wc.lpfnWndProc = ParentProc;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        static const HBRUSH parentBrush = CreateSolidBrush(kParentColor);
+        wc.hbrBackground = parentBrush;
         wc.lpszClassName = "ZzPaintParent";
         RegisterClassA(&wc);
         return "ZzPaintParent";

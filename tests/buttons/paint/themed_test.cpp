@@ -210,6 +210,13 @@ TEST_F(ThemedPaint, SystemThemeFaceOverTheParent)
         else
             Paint(ownerDraw);
         EXPECT_EQ(0, zz::CountInRect(m_dib, {0, 0, zz::kButtonCx, zz::kButtonCy}, zz::kPaper));
+        // The theme's rounded corners: mostly the parent, a little frame.
+        for (POINT corner : {POINT{0, 0}, POINT{zz::kButtonCx - 1, zz::kButtonCy - 1}}) {
+            const COLORREF c = m_dib.Pixel(corner.x, corner.y);
+            EXPECT_NEAR(GetRValue(zz::kParentColor), GetRValue(c), 40);
+            EXPECT_NEAR(GetGValue(zz::kParentColor), GetGValue(c), 40);
+            EXPECT_NEAR(GetBValue(zz::kParentColor), GetBValue(c), 40);
+        }
         EXPECT_LT(10, zz::CountDarkInRect(m_dib, {30, 8, 70, 22}));
     }
 }
