@@ -21,8 +21,7 @@ public:
     CAlphaBlendApi(const CAlphaBlendApi&) = delete;
     CAlphaBlendApi& operator=(const CAlphaBlendApi&) = delete;
 
-    // Test seam: while refused, objects made afterwards bind no AlphaBlend,
-    // as where msimg32.dll is missing.
+    // Test seam: objects made while refused bind nothing, as without msimg32.
     static void RefuseBinding(bool bRefuse);
 
     // Constant-alpha blends; nAlpha is clamped to 0..255 and the source's
