@@ -4,7 +4,7 @@
 //
 // Fixture: a menu button of either flavour filling a top-level owner window
 // that records every WM_COMMAND it receives and handles the commands 101
-// and 102 (and no others).
+// and 102 (and no others); the update handler of 170 removes its item.
 #include <afxwin.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,12 +37,18 @@ protected:
         return CWnd::OnCommand(wParam, lParam);
     }
     afx_msg void OnHandled() {}
+    // The item of command 170 takes itself out of the menu being refreshed.
+    afx_msg void OnUpdateRemoveItself(CCmdUI* pCmdUI)
+    {
+        ::DeleteMenu(pCmdUI->m_pMenu->m_hMenu, pCmdUI->m_nIndex, MF_BYPOSITION);
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(COwnerWnd, CWnd)
     ON_COMMAND(101, OnHandled)
     ON_COMMAND(102, OnHandled)
+    ON_UPDATE_COMMAND_UI(170, OnUpdateRemoveItself)
 END_MESSAGE_MAP()
 
 enum class Flavour { Custom, OwnerDraw };
@@ -420,6 +426,21 @@ TEST_P(MenuButtonTest, ItemsOfTheDropDown)
         EXPECT_FALSE(IsMenu(hMenu));
         EXPECT_THAT(owner.m_commands, IsEmpty());
     }
+}
+
+// An update handler that removes items: the walk goes on with the item that
+// followed, and past the items of the same command.
+TEST_P(MenuButtonTest, UpdateMenuUIGoesOnAfterARemovedItem)
+{
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    for (const UINT id : {170u, 150u, 170u, 101u, 151u})
+        popup.AppendMenu(MF_STRING, id, "Item");
+    if (custom)
+        custom->UpdateMenuUI(&popup, 0, FALSE);
+    else
+        ownerDraw.UpdateMenuUI(&popup, 0, FALSE);
+    EXPECT_EQ((std::vector<Item>{{150, true}, {101, false}, {151, true}}), ItemsOf(popup.m_hMenu));
 }
 
 // The system keeps a menu that opens at the screen's bottom right corner on
