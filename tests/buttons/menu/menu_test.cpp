@@ -9,10 +9,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
 
+#include "dib.h"
 #include "menu_script.h"
 #include "zezurizi2_menu.h"
 #include "zezurizi_menu.h"
@@ -124,6 +126,21 @@ protected:
     }
     POINT Centre() const { return ButtonRect().CenterPoint(); }
 
+    // The button as the screen shows it, row by row.
+    std::vector<COLORREF> FaceOnScreen() const
+    {
+        const CRect rc = ButtonRect();
+        zz::Dib dib(rc.Width(), rc.Height());
+        HDC hdcScreen = GetDC(NULL);
+        BitBlt(dib.Dc(), 0, 0, rc.Width(), rc.Height(), hdcScreen, rc.left, rc.top, SRCCOPY);
+        ReleaseDC(NULL, hdcScreen);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < rc.Height(); ++y)
+            for (int x = 0; x < rc.Width(); ++x)
+                pixels.push_back(dib.Pixel(x, y));
+        return pixels;
+    }
+
     // The commands that came from the button itself, and from the menu.
     std::vector<WPARAM> Clicks() const { return CommandsFrom(reinterpret_cast<LPARAM>(button->m_hWnd)); }
     std::vector<WPARAM> MenuCommands() const { return CommandsFrom(0); }
@@ -165,6 +182,7 @@ TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
 {
     CRect rcMenu;
     bool pushedWhileOpen = false, pushedAfterRelease = false;
+    std::vector<COLORREF> faceWhileOpen, faceAfter;
     MenuScript script({
         MenuScript::MoveTo(Centre()),
         MenuScript::Button(true),
@@ -172,6 +190,7 @@ TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
         MenuScript::Do([&] {
             GetWindowRect(MenuScript::MenuWindow(), &rcMenu);
             pushedWhileOpen = Pushed();
+            faceWhileOpen = FaceOnScreen();
         }),
         // Releasing over the button leaves the menu up and the button pushed.
         MenuScript::Button(false),
@@ -182,6 +201,9 @@ TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
         MenuScript::Button(true),
         MenuScript::Button(false),
         MenuScript::WaitForNoMenu(),
+        // Past the cross-fade from the pushed look.
+        MenuScript::Wait(300),
+        MenuScript::Do([&] { faceAfter = FaceOnScreen(); }),
     });
     ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
 
@@ -190,6 +212,10 @@ TEST_P(MenuButtonTest, OpensOnMouseDownCentredUnderThePushedButton)
     EXPECT_NEAR(rc.left + rc.Width() / 2, rcMenu.left + rcMenu.Width() / 2, 1);
     EXPECT_TRUE(pushedWhileOpen);
     EXPECT_TRUE(pushedAfterRelease);
+    // What the screen showed: the pushed face, then another one.
+    ASSERT_EQ(faceAfter.size(), faceWhileOpen.size());
+    EXPECT_FALSE(std::equal(faceAfter.begin(), faceAfter.end(), faceWhileOpen.begin()))
+        << "the same face while the menu was up and after";
     EXPECT_THAT(MenuCommands(), ElementsAre(102u));
     EXPECT_THAT(Clicks(), IsEmpty());
     EXPECT_TRUE(Idle());
