@@ -13,7 +13,6 @@
 #include "gallerydlg.h"
 #include "input_script.h"
 #include "zezurizi2_task.h"
-#include "zezurizi2_menu.h"
 
 using zz::InputScript;
 
