@@ -58,6 +58,11 @@ void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
         return;
     }
     SetFocus();
+    // A Space press leaves the system button holding the mouse; when the
+    // menu took it over, the button would drop its pushed state for the
+    // whole time the menu is up. Ended here, it keeps the state set next.
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
     SendMessage(BM_SETSTATE, TRUE);
     CMenu menu;
     if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {

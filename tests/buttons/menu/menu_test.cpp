@@ -299,9 +299,10 @@ TEST_P(MenuButtonTest, PressOnTheButtonClosesTheMenu)
 
 // --- the keyboard ---
 
-// The custom control: pushed from key-down, the menu at key-up, the pushed
-// face kept while the menu is up although the tracking timer runs. Both: Esc
-// closes the menu and nothing is sent.
+// Pushed from key-down (the owner-draw flavour on Space only, as the system
+// button does it), the menu at key-up, the pushed face kept while the menu
+// is up although the custom control's tracking timer runs; Esc closes the
+// menu and nothing is sent.
 TEST_P(MenuButtonTest, SpaceAndEnterOpenTheMenuOnKeyUp)
 {
     for (const WORD vk : {VK_SPACE, VK_RETURN}) {
@@ -325,15 +326,9 @@ TEST_P(MenuButtonTest, SpaceAndEnterOpenTheMenuOnKeyUp)
         });
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
         EXPECT_FALSE(menuBeforeKeyUp);
-        if (custom) {
-            EXPECT_TRUE(pushedBeforeMenu);
-            EXPECT_TRUE(pushedWithMenu);
-        } else {
-            // The system button pushes itself on Space alone, and drops that
-            // push of its own when the menu takes its mouse capture.
-            EXPECT_EQ(vk == VK_SPACE, pushedBeforeMenu);
-            EXPECT_EQ(vk == VK_RETURN, pushedWithMenu);
-        }
+        // The system button pushes itself on Space alone.
+        EXPECT_EQ(custom || vk == VK_SPACE, pushedBeforeMenu);
+        EXPECT_TRUE(pushedWithMenu);
         EXPECT_THAT(owner.m_commands, IsEmpty());
         EXPECT_TRUE(Idle());
     }
