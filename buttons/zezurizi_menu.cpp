@@ -73,7 +73,8 @@ void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
     // A press on the button closed the menu: its mouse-down is still to come
     // and must not open the menu again.
     POINT pt;
-    m_bSwallowClick = (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && ::GetCursorPos(&pt) && ::WindowFromPoint(pt) == m_hWnd;
+    m_bSwallowClick =
+        (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && ::GetCursorPos(&pt) && ::WindowFromPoint(pt) == m_hWnd;
     SendMessage(BM_SETSTATE, FALSE);
 }
 

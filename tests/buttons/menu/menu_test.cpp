@@ -341,25 +341,25 @@ TEST_P(MenuButtonTest, PickingWithEnterDeliversOnceAndStaysClosed)
     for (const bool byMouse : {true, false}) {
         SCOPED_TRACE(byMouse ? "opened by the mouse" : "opened by Space");
         owner.m_commands.clear();
-        std::vector<MenuScript::Step> open;
+        std::vector<MenuScript::Step> steps;
         if (byMouse)
-            open = {MenuScript::MoveTo(Centre()), MenuScript::Button(true), MenuScript::Button(false)};
+            steps = {MenuScript::MoveTo(Centre()), MenuScript::Button(true), MenuScript::Button(false)};
         else
-            open = {MenuScript::MoveTo(CPoint(5, 5)), MenuScript::Key(VK_SPACE, true), MenuScript::Key(VK_SPACE, false)};
-        std::vector<MenuScript::Step> steps = open;
+            steps = {MenuScript::MoveTo(CPoint(5, 5)), MenuScript::Key(VK_SPACE, true),
+                     MenuScript::Key(VK_SPACE, false)};
         bool reopened = true;
-        for (MenuScript::Step step : {
-                 MenuScript::WaitForMenu(),
-                 MenuScript::Wait(100),
-                 MenuScript::Key(VK_DOWN, true),
-                 MenuScript::Key(VK_DOWN, false),
-                 MenuScript::Key(VK_RETURN, true),
-                 MenuScript::WaitForNoMenu(),
-                 MenuScript::Key(VK_RETURN, false),
-                 MenuScript::Wait(300),
-                 MenuScript::Do([&] { reopened = MenuScript::MenuWindow() != nullptr; }),
-             })
-            steps.push_back(step);
+        const std::vector<MenuScript::Step> pick = {
+            MenuScript::WaitForMenu(),
+            MenuScript::Wait(100),
+            MenuScript::Key(VK_DOWN, true),
+            MenuScript::Key(VK_DOWN, false),
+            MenuScript::Key(VK_RETURN, true),
+            MenuScript::WaitForNoMenu(),
+            MenuScript::Key(VK_RETURN, false),
+            MenuScript::Wait(300),
+            MenuScript::Do([&] { reopened = MenuScript::MenuWindow() != nullptr; }),
+        };
+        steps.insert(steps.end(), pick.begin(), pick.end());
         MenuScript script(steps);
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
         EXPECT_FALSE(reopened);
