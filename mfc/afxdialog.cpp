@@ -62,8 +62,7 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, HWND hWndParent
     COccManager* pOcc = AfxGetOccManager();
     const DLGTEMPLATE* pTemplate = pOcc ? pOcc->PreCreateDialog(&occInfo, lpDialogTemplate) : lpDialogTemplate;
     HWND hWnd = NULL;
-    if (pTemplate) {
-        AfxHookWindowCreate(this);
+    if (pTemplate && AfxHookWindowCreate(this)) {
         hWnd = ::CreateDialogIndirectParamA(hInst, pTemplate, hWndParent, AfxDlgProc, 0);
         AfxUnhookWindowCreate();
     }

@@ -6,8 +6,9 @@ namespace {
 
 struct WndThreadState {
     MSG lastMsg;        // the message being dispatched
-    HHOOK hHookCreate;  // the creation hook while armed
-    CWnd* pWndInit;     // the object the next created window belongs to
+    HHOOK hHookCreate;            // the creation hook while armed
+    CWnd* pWndInit;               // the object the window being created belongs to
+    const CREATESTRUCT* pcsInit;  // what CreateEx asked for; NULL for a dialog
 };
 
 thread_local WndThreadState t_wndState;
@@ -265,13 +266,36 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 
 // --- creation, subclassing, destruction ---
 
+static bool IsClass(HWND hWnd, LPCTSTR lpszClass)
+{
+    if (IS_INTRESOURCE(lpszClass))
+        return ::GetClassLongA(hWnd, GCW_ATOM) == LOWORD(reinterpret_cast<ULONG_PTR>(lpszClass));
+    char szClass[256];
+    return ::GetClassNameA(hWnd, szClass, sizeof szClass) && ::lstrcmpiA(szClass, lpszClass) == 0;
+}
+
+// Other windows can be created while the hook is armed: the system may make
+// the thread's input-method window before the first window of the thread,
+// and hooks or class procedures may create windows of their own. Only the
+// window CreateEx asked for, or the dialog itself, is the object's.
+static bool IsWindowBeingCreated(HWND hWnd, const CREATESTRUCTA& cs, const CREATESTRUCT* pExpected)
+{
+    if (IsClass(hWnd, "IME"))
+        return false;
+    return !pExpected || (cs.hwndParent == pExpected->hwndParent && cs.hMenu == pExpected->hMenu &&
+                          cs.lpCreateParams == pExpected->lpCreateParams && IsClass(hWnd, pExpected->lpszClass));
+}
+
 LRESULT CALLBACK AfxCbtHookProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
     WndThreadState& ts = t_wndState;
-    if (nCode == HCBT_CREATEWND && ts.pWndInit) {
+    const HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (nCode == HCBT_CREATEWND && ts.pWndInit &&
+        IsWindowBeingCreated(hWnd, *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs, ts.pcsInit)) {
         CWnd* pWnd = ts.pWndInit;
         ts.pWndInit = NULL;
-        if (pWnd->Attach(reinterpret_cast<HWND>(wParam))) {
+        ts.pcsInit = NULL;
+        if (pWnd->Attach(hWnd)) {
             pWnd->PreSubclassWindow();
             pWnd->InstallWndProc();
         }
@@ -279,12 +303,16 @@ LRESULT CALLBACK AfxCbtHookProc(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(ts.hHookCreate, nCode, wParam, lParam);
 }
 
-void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
+BOOL AFXAPI AfxHookWindowCreate(CWnd* pWnd, const CREATESTRUCT* pcs)
 {
     WndThreadState& ts = t_wndState;
     if (!ts.hHookCreate)
         ts.hHookCreate = ::SetWindowsHookExA(WH_CBT, AfxCbtHookProc, NULL, ::GetCurrentThreadId());
+    if (!ts.hHookCreate)
+        return FALSE;
     ts.pWndInit = pWnd;
+    ts.pcsInit = pcs;
+    return TRUE;
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate()
@@ -296,6 +324,7 @@ BOOL AFXAPI AfxUnhookWindowCreate()
     }
     const BOOL bCreated = ts.pWndInit == NULL;
     ts.pWndInit = NULL;
+    ts.pcsInit = NULL;
     return bCreated;
 }
 
@@ -344,11 +373,18 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    AfxHookWindowCreate(this);
-    const HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style),
-                                        cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance,
-                                        cs.lpCreateParams);
+    if (!AfxHookWindowCreate(this, &cs)) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
+                                  cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     AfxUnhookWindowCreate();
+    // A window the hook did not see as this one's is nobody's: no success.
+    if (hWnd && m_hWnd != hWnd) {
+        ::DestroyWindow(hWnd);
+        hWnd = NULL;
+    }
     // A window that died during creation may have left the object attached.
     if (!hWnd && m_hWnd && !::IsWindow(m_hWnd))
         Detach();

@@ -174,8 +174,9 @@ private:
     void FinishNcDestroy();
 };
 
-// Arms the thread's creation hook: the next window created on this thread is
-// attached to pWnd before its first message. Unhook answers FALSE when no
-// window was created in between.
-void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
+// Arms the thread's creation hook: the window created for pWnd on this
+// thread (the one matching pcs, or the dialog when pcs is NULL) is attached
+// to pWnd before its first message. FALSE when the hook cannot be installed.
+// Unhook answers FALSE when no such window was created in between.
+BOOL AFXAPI AfxHookWindowCreate(CWnd* pWnd, const CREATESTRUCT* pcs = NULL);
 BOOL AFXAPI AfxUnhookWindowCreate();
