@@ -134,24 +134,6 @@ HBITMAP CreateSnapshotBitmap(int cx, int cy)
     return ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
 }
 
-// Replaces an accelerator marker by the character it marks; "&&" is one
-// ampersand and a final lone ampersand is dropped.
-CString StripAccelerators(const CString& strText)
-{
-    CString strOut;
-    BOOL bMarker = FALSE;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        const TCHAR ch = strText[i];
-        if (ch == '&' && !bMarker) {
-            bMarker = TRUE;
-            continue;
-        }
-        strOut += ch;
-        bMarker = FALSE;
-    }
-    return strOut;
-}
-
 void DrawThemeLabel(CDC* pDC, HTHEME hTheme, int nThemeState, const CString& strText, UINT nFormat, CRect rcText)
 {
     const int cchWide = ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), NULL, 0);
@@ -345,6 +327,22 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
     }
     if (hTheme)
         g_themeApi.CloseThemeData(hTheme);
+}
+
+CString StripAccelerators(const CString& strText)
+{
+    CString strOut;
+    BOOL bMarker = FALSE;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const TCHAR ch = strText[i];
+        if (ch == '&' && !bMarker) {
+            bMarker = TRUE;
+            continue;
+        }
+        strOut += ch;
+        bMarker = FALSE;
+    }
+    return strOut;
 }
 
 CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nFormat)

@@ -26,6 +26,9 @@ UINT TextFormat(DWORD dwStyle);
 UINT ClassicFrameState(BOOL bEnabled, BOOL bPushed, BOOL bCheckedLook);
 // Alpha of the hot look over the default look at a pulse phase (0 to 40).
 int PulseGlow(int nPulse);
+// A label as shown: an accelerator marker replaced by the character it
+// marks, "&&" one ampersand, a final lone ampersand dropped.
+CString StripAccelerators(const CString& strText);
 
 // --- the paint ---
 

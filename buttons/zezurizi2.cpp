@@ -1,5 +1,6 @@
 #include "zezurizi2.h"
 
+#include "buttonaccessible.h"
 #include "buttonbehaviour.h"
 #include "buttonpaint.h"
 
@@ -43,6 +44,8 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(BM_GETCHECK, OnGetCheck)
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
+    ON_MESSAGE(WM_GETOBJECT, OnGetObject)
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
 END_MESSAGE_MAP()
 
 CZezuriZI2::CZezuriZI2()
@@ -50,7 +53,7 @@ CZezuriZI2::CZezuriZI2()
       m_bHot(FALSE), m_bDefault(FALSE), m_nMarginX(0), m_nMarginY(0), m_hNotifyWnd(NULL),
       m_hFont(static_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))), m_nThemeState(-1), m_nPulse(0), m_nCheck(0),
       m_pTransitionBmp(NULL), m_nTransitionFrames(0), m_nTransitionStep(25), m_bCustomBkColor(FALSE),
-      m_crBkColor(::GetSysColor(COLOR_BTNFACE)), m_hCtlBrush(NULL)
+      m_crBkColor(::GetSysColor(COLOR_BTNFACE)), m_hCtlBrush(NULL), m_dwReaderState(0)
 {
 }
 
@@ -202,6 +205,7 @@ void CZezuriZI2::OnPaint()
     CPaintDC dc(this);
     StartTrackTimer(m_hWnd, &m_bTimerOn);
     ButtonPaint::Paint(*this, dc.m_hDC);
+    AnnounceState();
 }
 
 void CZezuriZI2::OnLButtonDown(UINT, CPoint)
@@ -363,3 +367,30 @@ LRESULT CZezuriZI2::OnSetCheck(WPARAM wParam, LPARAM)
 }
 
 LRESULT CZezuriZI2::OnGetCheck(WPARAM, LPARAM) { return m_nCheck; }
+
+LRESULT CZezuriZI2::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (const LRESULT lResult = CButtonAccessible::AnswerGetObject(this, wParam, lParam))
+        return lResult;
+    return DefWindowProc(WM_GETOBJECT, wParam, lParam);
+}
+
+// The new label is shown and announced at once.
+LRESULT CZezuriZI2::OnSetText(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = DefWindowProc(WM_SETTEXT, wParam, lParam);
+    Invalidate();
+    ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+    return lResult;
+}
+
+// Every change of state repaints the button, so the paint is where a change
+// is found.
+void CZezuriZI2::AnnounceState()
+{
+    const DWORD dwState = CButtonAccessible::StateOf(*this);
+    if (dwState == m_dwReaderState)
+        return;
+    m_dwReaderState = dwState;
+    ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+}

@@ -42,6 +42,7 @@ public:
     BOOL m_bCustomBkColor;     // m_crBkColor chosen by the owner
     COLORREF m_crBkColor;
     HBRUSH m_hCtlBrush;        // the parent's WM_CTLCOLORBTN answer at the last paint, not owned
+    DWORD m_dwReaderState;     // the MSAA state last announced to screen readers
 
     // --- overridables, in slot order ---
     virtual CSize CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT nFormat);
@@ -87,10 +88,14 @@ protected:
     afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     // Ends a press without a click and redraws.
     void CancelPress();
     BOOL NotifyFocus(WORD nCode);
+    // Tells screen readers of a change of state since the last time.
+    void AnnounceState();
 };

@@ -1,0 +1,13 @@
+// The dialog of the screen-reader tests.
+#pragma once
+
+#define IDD_ACCESS 500
+
+#define IDC_SAVE 1101
+#define IDC_BOLD 1102
+#define IDC_MORE 1103
+#define IDC_OPEN 1104
+#define IDC_OFF 1105
+#define IDC_OWNER_TASK 1106
+#define IDC_PICTURE 1107
+#define IDM_MORE_ITEM 1110
