@@ -157,6 +157,13 @@ CTaskDialogQK::CTaskDialogQK(CWnd* pParent, HINSTANCE hInstance, LPCTSTR pszWind
         InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_pTemplate), pParent);
 }
 
+CTaskDialogQK::CTaskDialogQK(CWnd* pParent) : CDialog()
+{
+    CommonInit();
+    CreateTemplateBuffer();
+    m_pParentWnd = pParent;
+}
+
 CTaskDialogQK::CTaskDialogQK(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent)
 {
     CommonInit();

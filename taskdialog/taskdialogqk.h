@@ -54,6 +54,10 @@ public:
     static BOOL CALLBACK MoveChildBelow(HWND hwnd, LPARAM lParam);
 
 protected:
+    // For a derived class that writes its own template into the empty
+    // buffer and then runs it with InitModalIndirect.
+    explicit CTaskDialogQK(CWnd* pParent);
+
     COLORREF m_crUpper;
     HBRUSH m_hbrUpper;
     int m_nSeparatorID;

@@ -1,0 +1,294 @@
+// TaskDialogIndirectQK against the system's TaskDialogIndirect: the same
+// structures and the same scripted callbacks through both, where each
+// callback records its notification and sends or posts the next messages.
+// The expected sequences were recorded from the system's function; where it
+// exists (comctl32 6) both functions must give them, elsewhere ours alone.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <shlwapi.h>
+
+#include "taskdialogindirectqk.h"
+
+namespace {
+
+using IndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// Wine's comctl32 5 has a TaskDialogIndirect too, of another behaviour; the
+// reference is that of version 6, as the systems that have one.
+IndirectFn SystemFunction()
+{
+    HMODULE h = LoadLibraryA("comctl32.dll");
+    auto getVersion = h ? reinterpret_cast<DLLGETVERSIONPROC>(reinterpret_cast<void*>(GetProcAddress(h, "DllGetVersion")))
+                        : nullptr;
+    DLLVERSIONINFO dvi = {};
+    dvi.cbSize = sizeof dvi;
+    if (!getVersion || FAILED(getVersion(&dvi)) || dvi.dwMajorVersion < 6)
+        return nullptr;
+    return reinterpret_cast<IndirectFn>(reinterpret_cast<void*>(GetProcAddress(h, "TaskDialogIndirect")));
+}
+
+HRESULT WINAPI OurFunction(const TASKDIALOGCONFIG* c, int* b, int* r, BOOL* v)
+{
+    return TaskDialogIndirectQK(c, b, r, v);
+}
+
+struct Recording;
+// A script answers one notification; it may send or post messages and add
+// what it sees to the log.
+using Script = HRESULT (*)(HWND hwnd, UINT n, WPARAM w, Recording& r);
+
+struct Recording {
+    Script script;
+    int state;  // what the script has done so far
+    std::string log;
+};
+
+const UINT_PTR kGiveUpTimer = 4242;
+
+void Add(std::string& log, const char* fmt, long a = 0, long b = 0)
+{
+    char sz[96];
+    snprintf(sz, sizeof sz, fmt, a, b);
+    log += sz;
+    log += ' ';
+}
+
+// A dialog that its script leaves open is ended with 4242, after a while
+// long enough for every step to have run.
+void CALLBACK GiveUp(HWND hwnd, UINT, UINT_PTR, DWORD)
+{
+    KillTimer(hwnd, kGiveUpTimer);
+    if (CDialog* p = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd)))
+        p->EndDialog(4242);
+    else
+        EndDialog(hwnd, 4242);
+}
+
+HRESULT CALLBACK Record(HWND hwnd, UINT n, WPARAM w, LPARAM, LONG_PTR data)
+{
+    Recording& r = *reinterpret_cast<Recording*>(data);
+    switch (n) {
+    case TDN_DIALOG_CONSTRUCTED: Add(r.log, "constructed"); break;
+    case TDN_CREATED: {
+        HWND focus = GetFocus();
+        Add(r.log, "created focus=%ld def=%ld", focus ? GetDlgCtrlID(focus) : 0,
+            static_cast<short>(LOWORD(SendMessageW(hwnd, DM_GETDEFID, 0, 0))));
+        SetTimer(hwnd, kGiveUpTimer, 1500, GiveUp);
+        break;
+    }
+    case TDN_BUTTON_CLICKED: Add(r.log, "button=%ld", static_cast<long>(w)); break;
+    case TDN_RADIO_BUTTON_CLICKED: Add(r.log, "radio=%ld", static_cast<long>(w)); break;
+    case TDN_VERIFICATION_CLICKED: Add(r.log, "verification=%ld", static_cast<long>(w)); break;
+    case TDN_HELP: Add(r.log, "help"); break;
+    case TDN_DESTROYED: Add(r.log, "destroyed"); break;
+    default: return S_OK;
+    }
+    return r.script ? r.script(hwnd, n, w, r) : S_OK;
+}
+
+std::string RunThrough(IndirectFn fn, TASKDIALOGCONFIG config, Script script)
+{
+    Recording r = {script, 0, std::string()};
+    config.pfCallback = Record;
+    config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+    int button = -77, radio = -77;
+    BOOL verification = -77;
+    const HRESULT hr = fn(&config, &button, &radio, &verification);
+    Add(r.log, "| hr=%lx button=%ld", hr, button);
+    Add(r.log, "radio=%ld verification=%ld", radio, verification);
+    r.log.pop_back();
+    return r.log;
+}
+
+// Keys reach the focused control through the dialog manager, as typed.
+void PostKey(UINT vk)
+{
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, vk, 1);
+    PostMessageW(focus, WM_KEYUP, vk, 0xC0000001);
+}
+
+HRESULT Enter(HWND, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        PostKey(VK_RETURN);
+    return S_OK;
+}
+
+HRESULT Escape(HWND, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        PostKey(VK_ESCAPE);
+    return S_OK;
+}
+
+HRESULT Close(HWND hwnd, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    return S_OK;
+}
+
+HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return S_OK;
+}
+
+HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
+
+TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
+TASKDIALOG_BUTTON kRadios[] = {{20, L"Twenty"}, {21, L"Twenty-one"}, {-3, L"Minus three"}};
+
+struct Case {
+    const char* name;
+    void (*setup)(TASKDIALOGCONFIG&);
+    Script script;
+    const char* expected;
+    // Where Wine's function differs on purpose: what it records instead.
+    const char* system = nullptr;
+};
+
+void Plain(TASKDIALOGCONFIG&) {}
+void AllCommon(TASKDIALOGCONFIG& c) { c.dwCommonButtons = 0x3F; }
+void Custom(TASKDIALOGCONFIG& c)
+{
+    c.pButtons = kButtons;
+    c.cButtons = 3;
+    c.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+}
+void Radios(TASKDIALOGCONFIG& c)
+{
+    Custom(c);
+    c.pRadioButtons = kRadios;
+    c.cRadioButtons = 3;
+    c.pszVerificationText = L"Do not ask again";
+}
+
+const Case kCases[] = {
+    {"NoButtonsGiveOk", Plain, Enter, "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"CommonOrderFirstIsDefault", AllCommon, Enter, "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"DefaultButton", [](TASKDIALOGCONFIG& c) { AllCommon(c); c.nDefaultButton = IDRETRY; }, Enter, "constructed created focus=4 def=4 button=4 destroyed | hr=0 button=4 radio=0 verification=0"},
+    {"UnknownDefaultFallsBack", [](TASKDIALOGCONFIG& c) { AllCommon(c); c.nDefaultButton = 555; }, Enter, "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"FallbackSkipsAbsentOk", [](TASKDIALOGCONFIG& c) { c.dwCommonButtons = TDCBF_NO_BUTTON | TDCBF_CLOSE_BUTTON; }, Enter, "constructed created focus=7 def=7 button=7 destroyed | hr=0 button=7 radio=0 verification=0"},
+    {"CustomFirst", Custom, Enter, "constructed created focus=-5 def=-5 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
+    // Wine's function answers only the low 16 bits of a button's id that
+    // ends it; ours the whole id, as TDN_BUTTON_CLICKED had it.
+    {"CustomDefault", [](TASKDIALOGCONFIG& c) { Custom(c); c.nDefaultButton = 0x12345; }, Enter, "constructed created focus=74565 def=9029 button=74565 destroyed | hr=0 button=74565 radio=0 verification=0",
+     "constructed created focus=74565 def=9029 button=74565 destroyed | hr=0 button=9029 radio=0 verification=0"},
+    {"CommandLinks", [](TASKDIALOGCONFIG& c) { Custom(c); c.dwFlags = TDF_USE_COMMAND_LINKS; c.nDefaultButton = 100; }, Enter, "constructed created focus=100 def=100 button=100 destroyed | hr=0 button=100 radio=0 verification=0"},
+    {"CommandLinksNoIcon", [](TASKDIALOGCONFIG& c) { Custom(c); c.dwFlags = TDF_USE_COMMAND_LINKS_NO_ICON; }, Enter, "constructed created focus=-5 def=-5 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
+    {"CloseWithoutCancellation", Plain, Close, "constructed created focus=1 def=1 destroyed | hr=0 button=4242 radio=0 verification=0"},
+    {"EscapeWithoutCancellation", Plain, Escape, "constructed created focus=1 def=1 destroyed | hr=0 button=4242 radio=0 verification=0"},
+    {"CloseAllowed", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION; }, Close, "constructed created focus=1 def=1 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    // Wine's function takes no Esc without a Cancel button, though
+    // TDF_ALLOW_DIALOG_CANCELLATION asks for Esc as for the close box.
+    {"EscapeAllowed", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION; }, Escape, "constructed created focus=1 def=1 button=2 destroyed | hr=0 button=2 radio=0 verification=0",
+     "constructed created focus=1 def=1 destroyed | hr=0 button=4242 radio=0 verification=0"},
+    {"AltF4Allowed", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION; }, AltF4, "constructed created focus=1 def=1 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
+    {"DefaultRadio", [](TASKDIALOGCONFIG& c) { Radios(c); c.nDefaultRadioButton = -3; }, Nothing, "constructed created focus=-5 def=-5 radio=-3 destroyed | hr=0 button=4242 radio=-3 verification=0"},
+    {"UnknownDefaultRadio", [](TASKDIALOGCONFIG& c) { Radios(c); c.nDefaultRadioButton = 99; }, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
+    {"NoDefaultRadioVerificationChecked",
+     [](TASKDIALOGCONFIG& c) { Radios(c); c.dwFlags = TDF_NO_DEFAULT_RADIO_BUTTON | TDF_VERIFICATION_FLAG_CHECKED; },
+     Nothing, "constructed created focus=-5 def=-5 destroyed | hr=0 button=4242 radio=0 verification=1"},
+    {"ClickMessages", Radios,
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED) {
+             PostMessageW(h, TDM_CLICK_RADIO_BUTTON, 21, 0);
+             PostMessageW(h, TDM_CLICK_RADIO_BUTTON, 777, 0);
+             PostMessageW(h, TDM_CLICK_VERIFICATION, TRUE, TRUE);
+             PostMessageW(h, TDM_CLICK_VERIFICATION, FALSE, FALSE);
+             PostMessageW(h, TDM_CLICK_VERIFICATION, TRUE, FALSE);
+             PostMessageW(h, TDM_CLICK_BUTTON, static_cast<WPARAM>(-5), 0);
+         }
+         return S_OK;
+     },
+     "constructed created focus=-5 def=-5 radio=20 radio=21 verification=1 verification=0 verification=1 button=-5 destroyed | hr=0 button=-5 radio=21 verification=1"},
+    {"ClickUnknownButtonEnds", AllCommon,
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED)
+             PostMessageW(h, TDM_CLICK_BUTTON, 12345, 0);
+         return S_OK;
+     },
+     "constructed created focus=1 def=1 button=12345 destroyed | hr=0 button=12345 radio=0 verification=0"},
+    {"SFalseKeepsOpen", Custom,
+     [](HWND h, UINT n, WPARAM, Recording& r) -> HRESULT {
+         if (n == TDN_CREATED)
+             PostMessageW(h, TDM_CLICK_BUTTON, 100, 0);
+         if (n == TDN_BUTTON_CLICKED && r.state++ == 0) {
+             PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+             return S_FALSE;
+         }
+         return S_OK;
+     },
+     "constructed created focus=-5 def=-5 button=100 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    // The dialog ends inside TDN_CREATED, and the default radio button is
+    // clicked after it all the same.
+    {"SentFromInsideCreated", Radios,
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED) {
+             SendMessageW(h, TDM_CLICK_RADIO_BUTTON, static_cast<WPARAM>(-3), 0);
+             SendMessageW(h, TDM_CLICK_BUTTON, 0x12345, 0);
+         }
+         return S_OK;
+     },
+     "constructed created focus=-5 def=-5 radio=-3 button=74565 radio=20 destroyed | hr=0 button=74565 radio=20 verification=0",
+     "constructed created focus=-5 def=-5 radio=-3 button=74565 radio=20 destroyed | hr=0 button=9029 radio=20 verification=0"},
+    {"EnableMessages", Radios,
+     [](HWND h, UINT n, WPARAM, Recording& r) -> HRESULT {
+         if (n != TDN_CREATED)
+             return S_OK;
+         SendMessageW(h, TDM_ENABLE_BUTTON, 100, FALSE);
+         SendMessageW(h, TDM_ENABLE_BUTTON, 4444, FALSE);
+         SendMessageW(h, TDM_ENABLE_RADIO_BUTTON, 21, FALSE);
+         SendMessageW(h, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, IDOK, TRUE);
+         HWND radio = FindWindowExW(h, nullptr, L"Button", L"Twenty-one");
+         Add(r.log, "enabled=%ld%ld", IsWindowEnabled(GetDlgItem(h, 100)), IsWindowEnabled(GetDlgItem(h, -5)));
+         Add(r.log, "radio=%ld%ld", radio != nullptr, radio && IsWindowEnabled(radio));
+         PostMessageW(h, TDM_CLICK_BUTTON, 100, 0);
+         return S_OK;
+     },
+     "constructed created focus=-5 def=-5 enabled=01 radio=10 radio=20 button=100 destroyed | hr=0 button=100 radio=20 verification=0"},
+    {"Help", Plain,
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED) {
+             HELPINFO hi = {};
+             hi.cbSize = sizeof hi;
+             hi.iContextType = HELPINFO_WINDOW;
+             SendMessageW(h, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+             PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+         }
+         return S_OK;
+     },
+     "constructed created focus=1 def=1 help button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+};
+
+class TaskDialogIndirect : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TaskDialogIndirect, RecordsTheSystemsSequence)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Sequence";
+    config.pszMainInstruction = L"Main instruction";
+    config.pszContent = L"Content";
+    GetParam().setup(config);
+    if (IndirectFn system = SystemFunction()) {
+        const std::string log = RunThrough(system, config, GetParam().script);
+        EXPECT_EQ(GetParam().system ? GetParam().system : GetParam().expected, log) << "the system's function";
+    }
+    EXPECT_EQ(GetParam().expected, RunThrough(OurFunction, config, GetParam().script));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TaskDialogIndirect, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
