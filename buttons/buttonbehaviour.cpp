@@ -59,8 +59,25 @@ BOOL IsVistaOrLaterCached(int* pnCache)
     return *pnCache;
 }
 
+BOOL ClientAreaAnimationOn()
+{
+    BOOL bOn = TRUE;
+    return !::SystemParametersInfoA(SPI_GETCLIENTAREAANIMATION, 0, &bOn, 0) || bOn;
+}
+
+BOOL HighContrastOn()
+{
+    HIGHCONTRASTA hc = {};
+    hc.cbSize = sizeof hc;
+    return ::SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON);
+}
+
 BOOL StepAnimation(int* pnTransitionFrames, int nThemeState, int* pnPulse)
 {
+    if (!ClientAreaAnimationOn()) {
+        *pnTransitionFrames = 0;
+        return FALSE;
+    }
     if (*pnTransitionFrames > 0) {
         --*pnTransitionFrames;
         return TRUE;

@@ -22,9 +22,16 @@ BOOL CursorOverButton(HWND hWnd);
 // Windows NT 6.0 (Vista) or later; *pnCache (-1 not asked yet, 0, 1) keeps
 // the answer, a failed question counting as an earlier system.
 BOOL IsVistaOrLaterCached(int* pnCache);
+// The user's display settings, asked at each use: with client-area
+// animation off no cross-fade or pulse runs; with high contrast on every
+// face is the classic one in the system colours. A system that cannot say
+// (SPI_GETCLIENTAREAANIMATION is Vista's) counts as animating, without
+// high contrast.
+BOOL ClientAreaAnimationOn();
+BOOL HighContrastOn();
 // One timer tick of the animations: a cross-fade frame counted down, else on
 // a defaulted look the pulse phase stepped through 0 to 40. TRUE when the
-// button is to be repainted.
+// button is to be repainted. Nothing runs with client-area animation off.
 BOOL StepAnimation(int* pnTransitionFrames, int nThemeState, int* pnPulse);
 
 // The dialog manager's protocol: the push-button codes of WM_GETDLGCODE, and

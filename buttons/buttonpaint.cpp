@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "buttonbehaviour.h"
 #include "memorydc.h"
 #include "themeapi.h"
 #include "zezurizi.h"
@@ -292,7 +293,7 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
     }
 
     HTHEME hTheme = NULL;
-    if (g_themeApi.IsAppThemed() && g_themeApi.IsThemeActive())
+    if (g_themeApi.IsAppThemed() && g_themeApi.IsThemeActive() && !HighContrastOn())
         hTheme = g_themeApi.OpenThemeData(button.m_hWnd, kThemeClass);
 
     CRect rcText;
@@ -301,7 +302,7 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
         button.m_nThemeState = ThemeState(bEnabled, bPushed, button.m_bHot, DefaultLook(button));
         if (nPrevState < 0)
             nPrevState = button.m_nThemeState;
-        if (button.IsVistaOrLater() && button.m_nThemeState != nPrevState)
+        if (button.IsVistaOrLater() && ClientAreaAnimationOn() && button.m_nThemeState != nPrevState)
             StartCrossFade(button, hdcPaint, hTheme, nPrevState, &rcClient, &rcContent);
         button.DrawThemedBackground(hdcPaint, &dc, hTheme, button.m_nThemeState, &rcClient, &rcContent);
         button.DrawTransition(hdcPaint, &dc, hTheme, button.m_nThemeState, &rcClient, &rcContent);
@@ -428,7 +429,7 @@ template <class TButton>
 void DrawTransition(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, RECT* prcClient,
                     RECT* prcContent)
 {
-    if (!button.IsVistaOrLater())
+    if (!button.IsVistaOrLater() || !ClientAreaAnimationOn())
         return;
     if (button.m_nTransitionFrames > 0) {
         // The old look fades out over the new one as the timer counts the

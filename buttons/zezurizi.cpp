@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI, CWnd)
     ON_MESSAGE(BM_SETCHECK, OnSetCheck)
     ON_MESSAGE(BM_GETCHECK, OnGetCheck)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
+    ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
 END_MESSAGE_MAP()
 
 CZezuriZI::CZezuriZI()
@@ -204,3 +205,16 @@ LRESULT CZezuriZI::OnSetCheck(WPARAM wParam, LPARAM)
 }
 
 LRESULT CZezuriZI::OnGetCheck(WPARAM, LPARAM) { return m_nCheck; }
+
+// A change of the display settings (client-area animation, high contrast)
+// shows at once: no fade from a look drawn under the old settings.
+LRESULT CZezuriZI::OnSettingChange(WPARAM wParam, LPARAM lParam)
+{
+    delete m_pTransitionBmp;
+    m_pTransitionBmp = NULL;
+    m_nTransitionFrames = 0;
+    m_nThemeState = -1;
+    m_nPulse = 0;
+    Invalidate();
+    return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
+}

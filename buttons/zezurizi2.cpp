@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
     ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
 END_MESSAGE_MAP()
 
 CZezuriZI2::CZezuriZI2()
@@ -393,4 +394,17 @@ void CZezuriZI2::AnnounceState()
         return;
     m_dwReaderState = dwState;
     ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// A change of the display settings (client-area animation, high contrast)
+// shows at once: no fade from a look drawn under the old settings.
+LRESULT CZezuriZI2::OnSettingChange(WPARAM wParam, LPARAM lParam)
+{
+    delete m_pTransitionBmp;
+    m_pTransitionBmp = NULL;
+    m_nTransitionFrames = 0;
+    m_nThemeState = -1;
+    m_nPulse = 0;
+    Invalidate();
+    return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "buttonbehaviour.h"
+
 TaskDialogMemoryCalls g_taskDialogMemory = {GlobalAlloc, GlobalLock, GlobalUnlock, GlobalFree};
 
 namespace {
@@ -72,6 +74,12 @@ static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "templ
 const double kInstructionFontScale = 1.6;
 const double kContentFontScale = 1.2;
 const COLORREF kInstructionColor = RGB(0, 50, 150);
+
+// High contrast asks for the system's colours alone.
+COLORREF InstructionColor()
+{
+    return HighContrastOn() ? ::GetSysColor(COLOR_WINDOWTEXT) : kInstructionColor;
+}
 const double kUpperWindowShare = 0.7;
 const double kUpperFaceShare = 0.3;
 
@@ -134,6 +142,7 @@ BEGIN_MESSAGE_MAP(CTaskDialogQK, CDialog)
     ON_WM_PAINT()
     ON_WM_CTLCOLOR()
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
     ON_WM_DESTROY()
     ON_COMMAND_RANGE(1, 8, OnCommandRange)
 END_MESSAGE_MAP()
@@ -404,7 +413,7 @@ BOOL CTaskDialogQK::OnInitDialog()
         if (m_mainInstruction.SubclassDlgItem(m_nSeparatorID - 2, this)) {
             m_mainInstruction.SetFontScale(kInstructionFontScale);
             m_mainInstruction.m_bCustomTextColor = TRUE;
-            m_mainInstruction.m_crTextColor = kInstructionColor;
+            m_mainInstruction.m_crTextColor = InstructionColor();
             FitText(m_mainInstruction, pDC);
         }
         // Measured after the instruction has pushed it down.
@@ -485,7 +494,8 @@ void CTaskDialogQK::SetSeparatorID(int nID)
 
 void CTaskDialogQK::RefreshUpperColor()
 {
-    m_crUpper = TaskDialogUpperColor(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNFACE));
+    const COLORREF crWindow = GetSysColor(COLOR_WINDOW);
+    m_crUpper = HighContrastOn() ? crWindow : TaskDialogUpperColor(crWindow, GetSysColor(COLOR_BTNFACE));
     if (m_hbrUpper)
         DeleteObject(m_hbrUpper);
     m_hbrUpper = CreateSolidBrush(m_crUpper);
@@ -496,6 +506,17 @@ void CTaskDialogQK::OnSysColorChange()
     // The new colour shows at the next paint; nothing is invalidated.
     RefreshUpperColor();
     CDialog::OnSysColorChange();
+}
+
+// The system tells top-level windows alone of a change of the display
+// settings; the controls hear it from here, and all is drawn anew at once.
+LRESULT CTaskDialogQK::OnSettingChange(WPARAM wParam, LPARAM lParam)
+{
+    RefreshUpperColor();
+    m_mainInstruction.m_crTextColor = InstructionColor();
+    SendMessageToDescendants(WM_SETTINGCHANGE, wParam, lParam, TRUE, TRUE);
+    ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return Default();
 }
 
 void CTaskDialogQK::OnPaint()

@@ -74,6 +74,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
     afx_msg void OnCommandRange(UINT nID);
     DECLARE_MESSAGE_MAP()
