@@ -6,8 +6,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <shlwapi.h>
 
@@ -290,5 +293,128 @@ TEST_P(TaskDialogIndirect, RecordsTheSystemsSequence)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskDialogIndirect, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A structure that is missing or of another size shows nothing and leaves
+// the results alone.
+int g_created;
+
+LRESULT CALLBACK CountCreations(int code, WPARAM w, LPARAM l)
+{
+    if (code == HCBT_CREATEWND)
+        ++g_created;
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+TEST(TaskDialogIndirect, RefusesABadStructure)
+{
+    g_created = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, CountCreations, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    TASKDIALOGCONFIG config = {};
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        for (UINT cb : {0u, 1u, static_cast<UINT>(sizeof config - 1), static_cast<UINT>(sizeof config + 4)}) {
+            config.cbSize = cb;
+            int button = -77, radio = -77;
+            BOOL verification = -77;
+            EXPECT_EQ(E_INVALIDARG, fn(&config, &button, &radio, &verification)) << cb;
+            EXPECT_EQ(-77, button);
+            EXPECT_EQ(-77, radio);
+            EXPECT_EQ(-77, verification);
+        }
+        EXPECT_EQ(E_INVALIDARG, fn(nullptr, nullptr, nullptr, nullptr));
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(0, g_created);
+}
+
+// The packed layout of the system's headers, which the caller's structure
+// has.
+static_assert(sizeof(TASKDIALOGCONFIG) == (sizeof(void*) == 4 ? 96 : 160), "TASKDIALOGCONFIG");
+
+std::string Utf8(const wchar_t* psz)
+{
+    char sz[512];
+    const int n = WideCharToMultiByte(CP_UTF8, 0, psz, -1, sz, sizeof sz, nullptr, nullptr);
+    return n > 0 ? std::string(sz) : std::string("?");
+}
+
+// What the dialog shows, as it stores it: the title, then every child's
+// text that the structure gave, in the order of the list, and the common
+// buttons from left to right.
+HRESULT RecordTexts(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    wchar_t sz[256];
+    InternalGetWindowText(h, sz, 256);
+    r.log += "title=" + Utf8(sz) + " |";
+    static const wchar_t* const kShown[] = {L"Main \u00e9\u4e2d", L"Content from the table", L"\u0416ump\nnote",
+                                            L"Radio \u2603", L"Check \u00df\u03a9"};
+    for (const wchar_t* pszWanted : kShown) {
+        bool found = false;
+        for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            InternalGetWindowText(c, sz, 256);
+            found = found || lstrcmpW(sz, pszWanted) == 0;
+        }
+        r.log += found ? " 1" : " 0";
+    }
+    r.log += " | order";
+    std::vector<std::pair<LONG, int>> row;
+    for (int id : {IDOK, IDYES, IDNO, IDCANCEL, IDRETRY, IDCLOSE}) {
+        RECT rc;
+        if (GetWindowRect(GetDlgItem(h, id), &rc))
+            row.push_back({rc.left, id});
+    }
+    std::sort(row.begin(), row.end());
+    for (const auto& b : row)
+        r.log += " " + std::to_string(b.second);
+    r.log += " ";
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+TEST(TaskDialogIndirect, ShowsItsTextsIntact)
+{
+    TASKDIALOG_BUTTON button = {77, L"\u0416ump\nnote"};
+    TASKDIALOG_BUTTON radio = {5, L"Radio \u2603"};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.hInstance = GetModuleHandleW(nullptr);
+    config.pszWindowTitle = L"Title \u00e9\u4e2d\u6587";
+    config.pszMainInstruction = L"Main \u00e9\u4e2d";
+    config.pszContent = MAKEINTRESOURCEW(401);
+    config.pButtons = &button;
+    config.cButtons = 1;
+    config.pRadioButtons = &radio;
+    config.cRadioButtons = 1;
+    config.pszVerificationText = L"Check \u00df\u03a9";
+    config.dwCommonButtons = 0x3F;
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.pszMainIcon = TD_WARNING_ICON;
+    const char* kExpected = "constructed created focus=77 def=77 "
+                            "title=Title \xc3\xa9\xe4\xb8\xad\xe6\x96\x87 | 1 1 1 1 1 | order 1 6 7 4 2 8 "
+                            "radio=5 button=1 destroyed | hr=0 button=1 radio=5 verification=0";
+    if (IndirectFn system = SystemFunction())
+        EXPECT_EQ(kExpected, RunThrough(system, config, RecordTexts)) << "the system's function";
+    EXPECT_EQ(kExpected, RunThrough(OurFunction, config, RecordTexts));
+}
+
+// Titles from the string table, and the program's name for none.
+TEST(TaskDialogIndirect, TakesItsTitle)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.hInstance = GetModuleHandleW(nullptr);
+    const PCWSTR kTitles[] = {MAKEINTRESOURCEW(400), nullptr};
+    for (PCWSTR pszTitle : kTitles) {
+        config.pszWindowTitle = pszTitle;
+        const std::string expected = RunThrough(SystemFunction() ? SystemFunction() : OurFunction, config, RecordTexts);
+        EXPECT_EQ(expected, RunThrough(OurFunction, config, RecordTexts));
+        EXPECT_EQ(pszTitle ? "title=Title from the table" : "title=taskdialog_indirect_test",
+                  expected.substr(expected.find("title="), expected.find(" |") - expected.find("title=")));
+    }
+}
 
 }  // namespace
