@@ -415,4 +415,27 @@ TEST_F(ReaderTest, BadQuestionsAndAGoneButtonGetErrors)
     p->Release();
 }
 
+// The owner-draw flavour is a system button: the system's own object tells
+// a reader of it, the note of a task button included (the name is the whole
+// caption, its markers dropped). Wine 8's object for it is the plain client
+// object (ROLE_SYSTEM_CLIENT), so the role is only checked where the system
+// knows the button.
+TEST_F(ReaderTest, TheOwnerDrawFlavourIsReadThroughTheSystemsObject)
+{
+    ::SetFocus(m_ownerTask.m_hWnd);
+    std::string strName, strShortcut;
+    LONG nRole = 0, nState = 0;
+    ReadWindow(m_ownerTask.m_hWnd, [&](IAccessible* p) {
+        strName = Text(&IAccessible::get_accName, p);
+        strShortcut = Text(&IAccessible::get_accKeyboardShortcut, p);
+        nRole = Role(p);
+        nState = State(p);
+    });
+    EXPECT_EQ("Print\nOn paper", strName);
+    EXPECT_EQ("Alt+P", strShortcut);
+    EXPECT_TRUE(nState & STATE_SYSTEM_FOCUSABLE) << std::hex << nState;
+    if (nRole != ROLE_SYSTEM_CLIENT)
+        EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, nRole);
+}
+
 }  // namespace
