@@ -15,6 +15,7 @@
 #include <shlwapi.h>
 
 #include "taskdialogindirectqk.h"
+#include "taskdialogqk.h"
 
 namespace {
 
@@ -396,8 +397,9 @@ TEST(TaskDialogIndirect, ShowsItsTextsIntact)
     const char* kExpected = "constructed created focus=77 def=77 "
                             "title=Title \xc3\xa9\xe4\xb8\xad\xe6\x96\x87 | 1 1 1 1 1 | order 1 6 7 4 2 8 "
                             "radio=5 button=1 destroyed | hr=0 button=1 radio=5 verification=0";
-    if (IndirectFn system = SystemFunction())
+    if (IndirectFn system = SystemFunction()) {
         EXPECT_EQ(kExpected, RunThrough(system, config, RecordTexts)) << "the system's function";
+    }
     EXPECT_EQ(kExpected, RunThrough(OurFunction, config, RecordTexts));
 }
 
@@ -415,6 +417,76 @@ TEST(TaskDialogIndirect, TakesItsTitle)
         EXPECT_EQ(pszTitle ? "title=Title from the table" : "title=taskdialog_indirect_test",
                   expected.substr(expected.find("title="), expected.find(" |") - expected.find("title=")));
     }
+}
+
+HRESULT RecordIcon(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    int icons = 0;
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if ((GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE) && SendMessageW(c, STM_GETICON, 0, 0))
+            ++icons;
+    Add(r.log, "icons=%ld", icons);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+// The standard icons, an icon resource of the structure's module, an icon
+// handle with TDF_USE_HICON_MAIN, and none.
+TEST(TaskDialogIndirect, ShowsItsMainIcon)
+{
+    HICON hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));
+    struct IconCase {
+        PCWSTR pszIcon;
+        DWORD dwFlags;
+        int nIcons;
+    } const kIcons[] = {
+        {TD_WARNING_ICON, 0, 1},
+        {TD_ERROR_ICON, 0, 1},
+        {TD_INFORMATION_ICON, 0, 1},
+        {TD_SHIELD_ICON, 0, 1},
+        {MAKEINTRESOURCEW(1), 0, 1},
+        {nullptr, TDF_USE_HICON_MAIN, 1},
+        {MAKEINTRESOURCEW(999), 0, 0},
+        {nullptr, 0, 0},
+    };
+    for (const IconCase& c : kIcons) {
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        config.hInstance = GetModuleHandleW(nullptr);
+        config.dwFlags = c.dwFlags;
+        if (c.dwFlags & TDF_USE_HICON_MAIN)
+            config.hMainIcon = hIcon;
+        else
+            config.pszMainIcon = c.pszIcon;
+        const std::string expected = "constructed created focus=1 def=1 icons=" + std::to_string(c.nIcons) +
+                                     " button=1 destroyed | hr=0 button=1 radio=0 verification=0";
+        if (IndirectFn system = SystemFunction()) {
+            EXPECT_EQ(expected, RunThrough(system, config, RecordIcon)) << "the system's function";
+        }
+        EXPECT_EQ(expected, RunThrough(OurFunction, config, RecordIcon));
+    }
+}
+
+HGLOBAL WINAPI FailAlloc(UINT, SIZE_T) { return nullptr; }
+
+// A template that cannot be written runs nothing and says so.
+TEST(TaskDialogIndirect, AnswersAFailedAllocation)
+{
+    const TaskDialogMemoryCalls saved = g_taskDialogMemory;
+    g_taskDialogMemory.pfnAlloc = FailAlloc;
+    g_created = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, CountCreations, nullptr, GetCurrentThreadId());
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.dwCommonButtons = TDCBF_OK_BUTTON;
+    int button = -77;
+    EXPECT_EQ(E_OUTOFMEMORY, TaskDialogIndirectQK(&config, &button, nullptr, nullptr));
+    UnhookWindowsHookEx(hook);
+    g_taskDialogMemory = saved;
+    EXPECT_EQ(-77, button);
+    EXPECT_EQ(0, g_created);
 }
 
 }  // namespace
