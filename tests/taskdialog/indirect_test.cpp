@@ -15,7 +15,9 @@
 #include <shlwapi.h>
 
 #include "taskdialogindirectqk.h"
+#include "screenshot.h"
 #include "taskdialogqk.h"
+#include "test_config.h"
 
 namespace {
 
@@ -487,6 +489,65 @@ TEST(TaskDialogIndirect, AnswersAFailedAllocation)
     g_taskDialogMemory = saved;
     EXPECT_EQ(-77, button);
     EXPECT_EQ(0, g_created);
+}
+
+std::string g_shotName;
+bool g_shotSaved;
+
+// The dialog as the screen shows it once it has painted, for a person to
+// look at after the run.
+void CALLBACK SaveShot(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    g_shotSaved = zz::SaveWindowScreenshot(h, g_shotName + "." + zz::Config() + ".bmp");
+    PostMessageW(h, TDM_CLICK_BUTTON, IDCANCEL, 0);
+}
+
+HRESULT Shoot(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        SetTimer(h, 1, 300, SaveShot);
+    return S_OK;
+}
+
+TEST(TaskDialogIndirect, SavesPictures)
+{
+    TASKDIALOG_BUTTON links[] = {{101, L"&Save the changes\nThe file keeps its name."},
+                                 {102, L"&Discard them\nWhat was typed since is lost."}};
+    TASKDIALOG_BUTTON radios[] = {{201, L"Every day"}, {202, L"Once a week"}, {203, L"Never"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Task dialog";
+    config.pszMainInstruction = L"Save the changes to the document?";
+    config.pszContent = L"The document was changed since it was opened.";
+    config.pszMainIcon = TD_WARNING_ICON;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pButtons = links;
+    config.cButtons = 2;
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    const struct {
+        const char* name;
+        bool bRadios;
+    } kShots[] = {{"indirect_links", false}, {"indirect_radios", true}};
+    for (const auto& shot : kShots) {
+        if (shot.bRadios) {
+            config.pszMainInstruction = L"How often should updates be looked for?";
+            config.pszContent = nullptr;
+            config.pszMainIcon = TD_INFORMATION_ICON;
+            config.pButtons = nullptr;
+            config.cButtons = 0;
+            config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+            config.pRadioButtons = radios;
+            config.cRadioButtons = 3;
+            config.pszVerificationText = L"Do not ask again";
+            config.dwFlags = TDF_VERIFICATION_FLAG_CHECKED;
+        }
+        g_shotName = shot.name;
+        g_shotSaved = false;
+        RunThrough(OurFunction, config, Shoot);
+        EXPECT_TRUE(g_shotSaved) << shot.name;
+    }
 }
 
 }  // namespace
