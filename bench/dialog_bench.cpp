@@ -1,0 +1,429 @@
+// Medians of the task dialogs next to the system's, timed alternately in the
+// same run: from construction to fully painted (no window of the thread left
+// needing paint), then a repaint of the whole open dialog with all its
+// children; and the CPU an idle dialog of buttons costs, next to the floor of
+// the hover poll itself and to the system's own buttons. Timings under Wine
+// are noisy; only the ratios of one run travel.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "dialogfontoccmanager.h"
+#include "resource.h"
+#include "taskbuttondemodlg.h"
+#include "taskdialogqk.h"
+#include "zezurizi2.h"
+
+namespace {
+
+const int kRuns = 21;
+const int kWarmUp = 3;
+const int kRepaints = 5;
+const UINT kPaintedProbe = WM_APP + 1;
+
+const char kTitle[] = "ZezuriZI CTaskDialogQK Demo";
+const char kInstruction[] = "Your viewing the default behavior for CTaskDialogQK";
+const char kContent[] = "Most features of the Vista 'TaskDialog' function are available.  You can also derive from "
+                        "CTaskDialogQK to customize dialogs.\n\nWould you like to see a customized dialog with task "
+                        "buttons?";
+
+double Microseconds()
+{
+    static LARGE_INTEGER frequency;
+    if (!frequency.QuadPart)
+        QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart * 1e6 / frequency.QuadPart;
+}
+
+double Median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// One dialog run, watched from message hooks: after each WM_PAINT, taken
+// from the queue or sent by UpdateWindow, a probe is posted, and posted
+// messages come before paints, so when the probe comes out the paints before
+// it are done and the queue status tells whether any window still needs
+// paint. A dialog not painted within kGiveUpMs is ended and counted.
+const UINT kGiveUpMs = 5000;
+
+struct Watch {
+    HWND hProbe = nullptr;
+    UINT nEndId = 0;
+    BOOL bProbePosted = FALSE;
+    double start = 0;
+    double painted = 0;
+    std::vector<double> repaints;
+    int nGaveUp = 0;
+} g_watch;
+
+void AfterPaint()
+{
+    if (!g_watch.bProbePosted && !g_watch.painted)
+        g_watch.bProbePosted = PostMessageA(g_watch.hProbe, kPaintedProbe, 0, 0);
+}
+
+BOOL CALLBACK FindShownDialog(HWND hwnd, LPARAM lParam)
+{
+    char name[16];
+    if (IsWindowVisible(hwnd) && GetClassNameA(hwnd, name, sizeof name) && !lstrcmpA(name, "#32770")) {
+        *reinterpret_cast<HWND*>(lParam) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void OnFullyPainted(HWND hDlg)
+{
+    g_watch.painted = Microseconds();
+    for (int i = 0; i < kRepaints; ++i) {
+        const double start = Microseconds();
+        RedrawWindow(hDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        GdiFlush();
+        g_watch.repaints.push_back(Microseconds() - start);
+    }
+    PostMessageA(hDlg, WM_COMMAND, g_watch.nEndId, 0);
+}
+
+LRESULT CALLBACK OnGetMessage(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (nCode == HC_ACTION && wParam == PM_REMOVE && !g_watch.painted) {
+        if (msg->message == WM_PAINT) {
+            AfterPaint();
+        } else if (msg->hwnd == g_watch.hProbe && (msg->message == kPaintedProbe || msg->message == WM_TIMER)) {
+            g_watch.bProbePosted = FALSE;
+            HWND hDlg = nullptr;
+            EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&hDlg));
+            if (hDlg && msg->message == WM_TIMER)
+                ++g_watch.nGaveUp;
+            if (hDlg && (msg->message == WM_TIMER || !(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT)))
+                OnFullyPainted(hDlg);
+        }
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK OnCallWndProcRet(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HC_ACTION && reinterpret_cast<const CWPRETSTRUCT*>(lParam)->message == WM_PAINT)
+        AfterPaint();
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// Runs one dialog to its end; its first-paint time in microseconds.
+double TimeDialog(UINT nEndId, const std::function<void()>& run, std::vector<double>* pRepaints)
+{
+    g_watch.nEndId = nEndId;
+    g_watch.bProbePosted = FALSE;
+    g_watch.painted = 0;
+    g_watch.repaints.clear();
+    SetTimer(g_watch.hProbe, 1, kGiveUpMs, nullptr);
+    g_watch.start = Microseconds();
+    run();
+    KillTimer(g_watch.hProbe, 1);
+    if (pRepaints)
+        pRepaints->insert(pRepaints->end(), g_watch.repaints.begin(), g_watch.repaints.end());
+    return g_watch.painted - g_watch.start;
+}
+
+typedef HRESULT(WINAPI* TaskDialogIndirectFn)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+TaskDialogIndirectFn g_pfnTaskDialogIndirect;
+
+void RunOurFirst()
+{
+    CTaskDialogQK dlg(nullptr, GetModuleHandleA(nullptr), kTitle, kInstruction, kContent,
+                      TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
+    dlg.DoModal();
+}
+
+WCHAR* Wide(const char* psz)
+{
+    static WCHAR buffers[4][512];
+    static int next;
+    WCHAR* w = buffers[next++ % 4];
+    MultiByteToWideChar(CP_ACP, 0, psz, -1, w, 512);
+    return w;
+}
+
+// The system's task dialog has no bitmap picture: the information icon
+// stands for it.
+void RunSystemFirst()
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.hInstance = GetModuleHandleA(nullptr);
+    config.pszWindowTitle = Wide(kTitle);
+    config.pszMainInstruction = Wide(kInstruction);
+    config.pszContent = Wide(kContent);
+    config.pszMainIcon = TD_INFORMATION_ICON;
+    config.dwCommonButtons = TDCBF_YES_BUTTON | TDCBF_NO_BUTTON;
+    g_pfnTaskDialogIndirect(&config, nullptr, nullptr, nullptr);
+}
+
+void RunSystemTasks()
+{
+    const TASKDIALOG_BUTTON buttons[] = {{100, L"&Owner Drawn\nTask Button"}, {101, L"&Custom Drawn\nTask Button"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.hInstance = GetModuleHandleA(nullptr);
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.pszWindowTitle = L"ZezuriZI_Task Demo Dialog";
+    config.pszMainInstruction = L"You need to decide something here...";
+    config.pszMainIcon = TD_INFORMATION_ICON;
+    config.pButtons = buttons;
+    config.cButtons = 2;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pszVerificationText = L"Show Shadows";
+    g_pfnTaskDialogIndirect(&config, nullptr, nullptr, nullptr);
+}
+
+void RunOurTasks()
+{
+    CTaskButtonDemoDlg dlg;
+    dlg.DoModal();
+}
+
+// A dialog template in memory, items written one by one.
+class Template
+{
+public:
+    Template(DWORD dwStyle, short cx, short cy, const char* pszTitle, int nItems)
+    {
+        Dword(dwStyle | DS_SETFONT);
+        Dword(0);
+        Word(static_cast<WORD>(nItems));
+        Word(0), Word(0), Word(cx), Word(cy);
+        Word(0), Word(0);
+        String(pszTitle);
+        Word(8);
+        String("MS Shell Dlg");
+    }
+    void Item(WORD wClass, DWORD dwStyle, short x, short y, short cx, short cy, WORD wId, const char* pszText,
+              WORD wImage = 0)
+    {
+        while (m_words.size() % 2)
+            Word(0);
+        Dword(WS_CHILD | WS_VISIBLE | dwStyle);
+        Dword(0);
+        Word(x), Word(y), Word(cx), Word(cy), Word(wId);
+        Word(0xFFFF), Word(wClass);
+        if (wImage)
+            Word(0xFFFF), Word(wImage);
+        else
+            String(pszText);
+        Word(0);
+    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_words.data()); }
+
+private:
+    void Word(WORD w) { m_words.push_back(w); }
+    void Dword(DWORD d) { Word(LOWORD(d)), Word(HIWORD(d)); }
+    void String(const char* psz)
+    {
+        const WCHAR* w = Wide(psz);
+        do
+            Word(*w);
+        while (*w++);
+    }
+    std::vector<WORD> m_words;
+};
+
+const WORD kButtonAtom = 0x0080;
+const WORD kStaticAtom = 0x0082;
+
+INT_PTR CALLBACK PlainProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM)
+{
+    if (uMsg == WM_COMMAND && (LOWORD(wParam) == IDYES || LOWORD(wParam) == IDNO))
+        EndDialog(hDlg, LOWORD(wParam));
+    return uMsg == WM_INITDIALOG;
+}
+
+// The same controls as the first task dialog: picture, two texts, Yes, No.
+void RunPlainFirst()
+{
+    Template t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 270, 130, kTitle, 5);
+    t.Item(kStaticAtom, SS_BITMAP, 8, 8, 20, 20, 1000, nullptr, IDB_PICTURE);
+    t.Item(kStaticAtom, SS_LEFT, 39, 11, 225, 15, 1001, kInstruction);
+    t.Item(kStaticAtom, SS_LEFT, 39, 30, 225, 60, 1002, kContent);
+    t.Item(kButtonAtom, BS_PUSHBUTTON | WS_TABSTOP, 150, 108, 50, 14, IDYES, "&Yes");
+    t.Item(kButtonAtom, BS_PUSHBUTTON | WS_TABSTOP, 210, 108, 50, 14, IDNO, "&No");
+    DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), nullptr, PlainProc, 0);
+}
+
+void DialogFigures()
+{
+    std::vector<double> first[3], firstRepaint[3], tasks[2], tasksRepaint[2];
+    for (int run = 0; run < kWarmUp + kRuns; ++run) {
+        const bool bKeep = run >= kWarmUp;
+        std::vector<double> repaint;
+        const double ours = TimeDialog(IDNO, RunOurFirst, &repaint);
+        if (bKeep)
+            first[0].push_back(ours), firstRepaint[0].insert(firstRepaint[0].end(), repaint.begin(), repaint.end());
+        repaint.clear();
+        const double system = TimeDialog(IDNO, RunSystemFirst, &repaint);
+        if (bKeep)
+            first[1].push_back(system), firstRepaint[1].insert(firstRepaint[1].end(), repaint.begin(), repaint.end());
+        repaint.clear();
+        const double plain = TimeDialog(IDNO, RunPlainFirst, &repaint);
+        if (bKeep)
+            first[2].push_back(plain), firstRepaint[2].insert(firstRepaint[2].end(), repaint.begin(), repaint.end());
+        repaint.clear();
+        const double ourTasks = TimeDialog(IDCANCEL, RunOurTasks, &repaint);
+        if (bKeep)
+            tasks[0].push_back(ourTasks), tasksRepaint[0].insert(tasksRepaint[0].end(), repaint.begin(), repaint.end());
+        repaint.clear();
+        const double systemTasks = TimeDialog(IDCANCEL, RunSystemTasks, &repaint);
+        if (bKeep)
+            tasks[1].push_back(systemTasks),
+                tasksRepaint[1].insert(tasksRepaint[1].end(), repaint.begin(), repaint.end());
+    }
+    std::printf("Dialogs, median of %d, microseconds (repaint: RedrawWindow of all children, median of %d)\n", kRuns,
+                kRuns * kRepaints);
+    std::printf("%-28s %10s %10s %10s %10s\n", "", "ours", "system TD", "plain", "ratio");
+    std::printf("%-28s %10.0f %10.0f %10s %10.2f\n", "first dialog, to painted", Median(first[0]), Median(first[1]),
+                "", Median(first[0]) / Median(first[1]));
+    std::printf("%-28s %10.0f %10s %10.0f %10.2f\n", "first dialog vs plain", Median(first[0]), "", Median(first[2]),
+                Median(first[0]) / Median(first[2]));
+    std::printf("%-28s %10.0f %10.0f %10.0f %10.2f\n", "first dialog, repaint", Median(firstRepaint[0]),
+                Median(firstRepaint[1]), Median(firstRepaint[2]), Median(firstRepaint[0]) / Median(firstRepaint[1]));
+    std::printf("%-28s %10.0f %10.0f %10s %10.2f\n", "demo dialog, to painted", Median(tasks[0]), Median(tasks[1]),
+                "", Median(tasks[0]) / Median(tasks[1]));
+    std::printf("%-28s %10.0f %10.0f %10s %10.2f\n", "demo dialog, repaint", Median(tasksRepaint[0]),
+                Median(tasksRepaint[1]), "", Median(tasksRepaint[0]) / Median(tasksRepaint[1]));
+    if (g_watch.nGaveUp)
+        std::printf("%d dialogs not fully painted within %u ms: their times are not figures\n", g_watch.nGaveUp,
+                    kGiveUpMs);
+}
+
+// --- idle cost ---
+
+// GetProcessTimes counts in scheduler ticks, so the spans are long.
+const DWORD kIdleMs = 5000;
+const DWORD kSettleMs = 500;
+const int kPollMs = 50;
+
+double ProcessCpuMs()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    ULARGE_INTEGER k = {{kernel.dwLowDateTime, kernel.dwHighDateTime}};
+    ULARGE_INTEGER u = {{user.dwLowDateTime, user.dwHighDateTime}};
+    return (k.QuadPart + u.QuadPart) / 1e4;
+}
+
+// CPU milliseconds per second of pumping the thread's messages for nMs.
+double IdleCost(DWORD nMs)
+{
+    const double cpu = ProcessCpuMs();
+    const DWORD end = GetTickCount() + nMs;
+    for (;;) {
+        const DWORD now = GetTickCount();
+        if (static_cast<LONG>(end - now) <= 0)
+            break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return (ProcessCpuMs() - cpu) * 1000.0 / nMs;
+}
+
+void CALLBACK PollFloor(HWND, UINT, UINT_PTR, DWORD)
+{
+    POINT pt;
+    GetCursorPos(&pt);
+    WindowFromPoint(pt);
+}
+
+enum IdleKind { kOurs, kOursPulsing, kFloor, kSystem };
+
+double IdleDialog(IdleKind kind, int nButtons)
+{
+    CWnd parent;
+    parent.CreateEx(0, "ZzBenchProbe", "idle", WS_POPUP | WS_VISIBLE, 100, 100, 500, 40 + 35 * ((nButtons + 3) / 4),
+                    nullptr, nullptr);
+    std::vector<HWND> buttons;
+    for (int i = 0; i < nButtons; ++i) {
+        const HWND h = CreateWindowExA(0, "BUTTON", "Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                       10 + (i % 4) * 120, 10 + (i / 4) * 35, 100, 30, parent.m_hWnd, nullptr,
+                                       GetModuleHandleA(nullptr), nullptr);
+        buttons.push_back(h);
+        if (kind == kOurs || kind == kOursPulsing) {
+            CZezuriZI2* pButton = new CZezuriZI2;
+            pButton->m_bAutoDelete = TRUE;
+            pButton->SubclassWindow(h);
+            pButton->m_bDefault = kind == kOursPulsing && i == 0;
+        } else if (kind == kFloor) {
+            SetTimer(h, 1, kPollMs, PollFloor);
+        }
+    }
+    // The pointer away from every button; the first paints start the polls.
+    SetCursorPos(1200, 1000);
+    UpdateWindow(parent.m_hWnd);
+    IdleCost(kSettleMs);
+    const double cost = IdleCost(kIdleMs);
+    parent.DestroyWindow();
+    return cost;
+}
+
+void IdleFigures()
+{
+    std::printf("\nIdle cost, CPU milliseconds per second of the process over %lu ms (Wine's and the X server's "
+                "own processes not counted)\n",
+                kIdleMs);
+    std::printf("%-22s %10s %10s %10s %10s\n", "", "ours", "poll floor", "system", "ours/floor");
+    struct Row {
+        const char* pszName;
+        int nButtons;
+        IdleKind kind;
+    };
+    const Row rows[] = {{"1 button", 1, kOurs}, {"2 buttons", 2, kOurs}, {"10 buttons", 10, kOurs},
+                        {"1 defaulted, pulsing", 1, kOursPulsing}};
+    for (const Row& row : rows) {
+        const double ours = IdleDialog(row.kind, row.nButtons);
+        const double floor = IdleDialog(kFloor, row.nButtons);
+        const double system = IdleDialog(kSystem, row.nButtons);
+        std::printf("%-22s %10.1f %10.1f %10.1f %10.2f\n", row.pszName, ours, floor, system,
+                    floor > 0 ? ours / floor : 0.0);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    AfxEnableControlContainer(new CDialogFontOccManager);
+    InitCommonControls();
+    g_pfnTaskDialogIndirect = reinterpret_cast<TaskDialogIndirectFn>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryA("comctl32.dll"), "TaskDialogIndirect")));
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "ZzBenchProbe";
+    RegisterClassA(&wc);
+    g_watch.hProbe = CreateWindowExA(0, "ZzBenchProbe", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+    const HHOOK hGetMessage = SetWindowsHookExA(WH_GETMESSAGE, OnGetMessage, nullptr, GetCurrentThreadId());
+    const HHOOK hCallWndProcRet = SetWindowsHookExA(WH_CALLWNDPROCRET, OnCallWndProcRet, nullptr, GetCurrentThreadId());
+    if (g_pfnTaskDialogIndirect)
+        DialogFigures();
+    else
+        std::printf("No TaskDialogIndirect in this configuration: dialogs not timed\n");
+    UnhookWindowsHookEx(hCallWndProcRet);
+    UnhookWindowsHookEx(hGetMessage);
+    std::fflush(stdout);
+    IdleFigures();
+    return 0;
+}
