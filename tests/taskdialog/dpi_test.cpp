@@ -1,10 +1,12 @@
 // The demo's first task dialog and its task-button dialog at the screen
 // resolution of the configuration (96, 120 or 144 dots per inch): every
-// control inside the dialog, every text whole in its control. A screenshot
+// control inside the dialog, every text whole in its control, each task
+// button's arrow beside its caption. A screenshot
 // of each is left as dpi_first.CONFIG.bmp and dpi_tasks.CONFIG.bmp.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +48,46 @@ int NeededHeight(HWND hWnd, HFONT font, const std::string& text, UINT nFormat)
     return rc.bottom - rc.top;
 }
 
+// The glyph's arrow (glyph 137 draws it in this green) stands left of the
+// caption and level with it: its middle within the caption's ink. The focus
+// rectangle, a few pixels inside the edges, is not ink.
+const COLORREF kArrow = RGB(16, 140, 16);
+const int kFocusReach = 5;
+
+bool IsInk(COLORREF cr)
+{
+    return GetRValue(cr) < 0x60 && GetGValue(cr) < 0x60 && GetBValue(cr) < 0x60;
+}
+
+void CheckArrowBesideCaption(HWND hButton)
+{
+    RECT rc;
+    ::GetClientRect(hButton, &rc);
+    RECT arrow = {rc.right, rc.bottom, -1, -1}, ink = {rc.right, rc.bottom, -1, -1};
+    const auto grow = [](RECT& r, int x, int y) {
+        r.left = std::min<LONG>(r.left, x);
+        r.top = std::min<LONG>(r.top, y);
+        r.right = std::max<LONG>(r.right, x);
+        r.bottom = std::max<LONG>(r.bottom, y);
+    };
+    HDC hdc = ::GetDC(hButton);
+    for (int y = kFocusReach; y < rc.bottom - kFocusReach; ++y)
+        for (int x = kFocusReach; x < rc.right - kFocusReach; ++x) {
+            const COLORREF cr = ::GetPixel(hdc, x, y);
+            if (cr == kArrow)
+                grow(arrow, x, y);
+            else if (IsInk(cr))
+                grow(ink, x, y);
+        }
+    ::ReleaseDC(hButton, hdc);
+    ASSERT_GE(arrow.right, 0) << "no arrow";
+    ASSERT_GE(ink.right, 0) << "no caption";
+    const int nMiddle = (arrow.top + arrow.bottom) / 2;
+    EXPECT_LT(arrow.right, ink.left);
+    EXPECT_GE(nMiddle, ink.top);
+    EXPECT_LE(nMiddle, ink.bottom);
+}
+
 // Every visible child of hDlg within its client area, and the texts whole:
 // a decoration static's in its scaled font, a push button's on one line, a
 // task button's lines inside its margins.
@@ -74,10 +116,12 @@ void CheckLayout(HWND hDlg)
             CClientDC dc(pTask);
             const CSize size = pTask->CalcTextSize(&dc, text.c_str(), CRect(rcSelf), 0);
             EXPECT_LE(size.cy + 2 * pTask->m_nMarginY, rcSelf.bottom);
+            CheckArrowBesideCaption(h);
         } else if (CZezuriZI_Task* pTask = dynamic_cast<CZezuriZI_Task*>(pWnd)) {
             CClientDC dc(pTask);
             const CSize size = pTask->CalcTextSize(&dc, text.c_str(), CRect(rcSelf), 0);
             EXPECT_LE(size.cy + 2 * pTask->m_nMarginY, rcSelf.bottom);
+            CheckArrowBesideCaption(h);
         } else if (!text.empty()) {
             const HFONT font = reinterpret_cast<HFONT>(::SendMessageA(h, WM_GETFONT, 0, 0));
             EXPECT_LE(NeededHeight(h, font, text, DT_SINGLELINE), rcSelf.bottom);
