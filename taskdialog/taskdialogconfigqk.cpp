@@ -117,13 +117,11 @@ CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
 {
     m_strTitle = LoadText(config.pszWindowTitle);
     if (!config.pszWindowTitle) {
-        char szPath[MAX_PATH];
-        const int n = static_cast<int>(GetModuleFileNameA(nullptr, szPath, sizeof szPath));
-        if (LPCSTR pszName = TaskDialogTitleFromPath(szPath, n)) {
-            CString str(pszName);
-            m_strTitle.assign(str.GetLength(), L'\0');
-            for (int i = 0; i < str.GetLength(); ++i)
-                m_strTitle[i] = static_cast<unsigned char>(str[i]);
+        WCHAR szPath[MAX_PATH];
+        const DWORD n = GetModuleFileNameW(nullptr, szPath, MAX_PATH);
+        if (n > 0 && n < MAX_PATH) {
+            const PCWSTR pszName = wcsrchr(szPath, L'\\');
+            m_strTitle = pszName ? pszName + 1 : szPath;
         }
     }
     m_strInstruction = LoadText(config.pszMainInstruction);
@@ -465,8 +463,7 @@ BOOL CTaskDialogConfigQK::OnCommand(WPARAM wParam, LPARAM lParam)
         }
     for (const Control& b : m_buttons)
         if (hFrom && hFrom == b.hWnd) {
-            if (b.nID != IDCANCEL || IsCancellable())
-                ClickButton(b.nID);
+            ClickButton(b.nID);
             return TRUE;
         }
     const int nID = LOWORD(wParam);

@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include <shlwapi.h>
-
 #include "taskdialogindirectqk.h"
 #include "screenshot.h"
 #include "taskdialogqk.h"
@@ -23,18 +21,16 @@ namespace {
 
 using IndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 
-// Wine's comctl32 5 has a TaskDialogIndirect too, of another behaviour; the
-// reference is that of version 6, as the systems that have one.
+// The configurations without UxTheme have no version 6 of the common
+// controls. Wine's version 5 exports a TaskDialogIndirect too, of another
+// behaviour, and reports the same DllGetVersion as its version 6: the
+// reference is version 6, as on the systems that have one.
 IndirectFn SystemFunction()
 {
-    HMODULE h = LoadLibraryA("comctl32.dll");
-    auto getVersion = h ? reinterpret_cast<DLLGETVERSIONPROC>(reinterpret_cast<void*>(GetProcAddress(h, "DllGetVersion")))
-                        : nullptr;
-    DLLVERSIONINFO dvi = {};
-    dvi.cbSize = sizeof dvi;
-    if (!getVersion || FAILED(getVersion(&dvi)) || dvi.dwMajorVersion < 6)
+    if (zz::Config() == "nouxtheme" || zz::Config() == "nomsimg32")
         return nullptr;
-    return reinterpret_cast<IndirectFn>(reinterpret_cast<void*>(GetProcAddress(h, "TaskDialogIndirect")));
+    HMODULE h = LoadLibraryA("comctl32.dll");
+    return h ? reinterpret_cast<IndirectFn>(reinterpret_cast<void*>(GetProcAddress(h, "TaskDialogIndirect"))) : nullptr;
 }
 
 HRESULT WINAPI OurFunction(const TASKDIALOGCONFIG* c, int* b, int* r, BOOL* v)
@@ -148,6 +144,7 @@ HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
 
 HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
 
+TASKDIALOG_BUTTON kIdCancel[] = {{IDCANCEL, L"Two"}, {IDOK, L"One"}};
 TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
 TASKDIALOG_BUTTON kRadios[] = {{20, L"Twenty"}, {21, L"Twenty-one"}, {-3, L"Minus three"}};
 
@@ -197,6 +194,16 @@ const Case kCases[] = {
     {"EscapeAllowed", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION; }, Escape, "constructed created focus=1 def=1 button=2 destroyed | hr=0 button=2 radio=0 verification=0",
      "constructed created focus=1 def=1 destroyed | hr=0 button=4242 radio=0 verification=0"},
     {"AltF4Allowed", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION; }, AltF4, "constructed created focus=1 def=1 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    // A button of its own with the id of Cancel makes the dialog take Esc.
+    {"EscapeWithCustomIdCancel", [](TASKDIALOGCONFIG& c) { c.pButtons = kIdCancel; c.cButtons = 2; }, Escape,
+     "constructed created focus=2 def=2 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    {"ClickCustomIdCancel", [](TASKDIALOGCONFIG& c) { c.pButtons = kIdCancel; c.cButtons = 2; },
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED)
+             PostMessageW(GetDlgItem(h, IDCANCEL), BM_CLICK, 0, 0);
+         return S_OK;
+     },
+     "constructed created focus=2 def=2 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
@@ -345,7 +352,7 @@ std::string Utf8(const wchar_t* psz)
 
 // What the dialog shows, as it stores it: the title, then every child's
 // text that the structure gave, in the order of the list, and the common
-// buttons from left to right.
+// buttons in reading order, row by row.
 HRESULT RecordTexts(HWND h, UINT n, WPARAM, Recording& r)
 {
     if (n != TDN_CREATED)
@@ -364,11 +371,11 @@ HRESULT RecordTexts(HWND h, UINT n, WPARAM, Recording& r)
         r.log += found ? " 1" : " 0";
     }
     r.log += " | order";
-    std::vector<std::pair<LONG, int>> row;
+    std::vector<std::pair<std::pair<LONG, LONG>, int>> row;
     for (int id : {IDOK, IDYES, IDNO, IDCANCEL, IDRETRY, IDCLOSE}) {
         RECT rc;
         if (GetWindowRect(GetDlgItem(h, id), &rc))
-            row.push_back({rc.left, id});
+            row.push_back({{rc.top, rc.left}, id});
     }
     std::sort(row.begin(), row.end());
     for (const auto& b : row)
@@ -405,19 +412,24 @@ TEST(TaskDialogIndirect, ShowsItsTextsIntact)
     EXPECT_EQ(kExpected, RunThrough(OurFunction, config, RecordTexts));
 }
 
-// Titles from the string table, and the program's name for none.
+// Titles from the string table, and the program's file name for none.
 TEST(TaskDialogIndirect, TakesItsTitle)
 {
     TASKDIALOGCONFIG config = {};
     config.cbSize = sizeof config;
     config.hInstance = GetModuleHandleW(nullptr);
     const PCWSTR kTitles[] = {MAKEINTRESOURCEW(400), nullptr};
-    for (PCWSTR pszTitle : kTitles) {
-        config.pszWindowTitle = pszTitle;
-        const std::string expected = RunThrough(SystemFunction() ? SystemFunction() : OurFunction, config, RecordTexts);
-        EXPECT_EQ(expected, RunThrough(OurFunction, config, RecordTexts));
-        EXPECT_EQ(pszTitle ? "title=Title from the table" : "title=taskdialog_indirect_test",
-                  expected.substr(expected.find("title="), expected.find(" |") - expected.find("title=")));
+    const char* const kExpected[] = {"title=Title from the table", "title=taskdialog_indirect_test.exe"};
+    for (int i = 0; i < 2; ++i) {
+        config.pszWindowTitle = kTitles[i];
+        const std::string ours = RunThrough(OurFunction, config, RecordTexts);
+        EXPECT_EQ(kExpected[i], ours.substr(ours.find("title="), ours.find(" |") - ours.find("title=")));
+        // Wine's function reads a string of the table on past its end, into
+        // the strings after it: only the program's name is compared.
+        IndirectFn system = SystemFunction();
+        if (system && !kTitles[i]) {
+            EXPECT_EQ(ours, RunThrough(system, config, RecordTexts));
+        }
     }
 }
 
