@@ -433,6 +433,76 @@ TEST(TaskDialogIndirect, TakesItsTitle)
     }
 }
 
+RECT g_parentRect;
+
+// Where the dialog stands once it shows: centred on the parent window, on
+// the work area, and its width.
+HRESULT RecordPlace(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n == TDN_CREATED)
+        PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    if (n != TDN_BUTTON_CLICKED)
+        return S_OK;
+    RECT rc, work;
+    GetWindowRect(h, &rc);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const auto centredOn = [&rc](const RECT& around) {
+        return abs((rc.left + rc.right) - (around.left + around.right)) <= 2 &&
+               abs((rc.top + rc.bottom) - (around.top + around.bottom)) <= 2;
+    };
+    Add(r.log, "parent=%ld work=%ld", centredOn(g_parentRect), centredOn(work));
+    r.state = rc.right - rc.left;
+    return S_OK;
+}
+
+// TDF_POSITION_RELATIVE_TO_WINDOW centres the dialog on its parent, else it
+// is centred on the work area; cxWidth widens it. Wine's function is held
+// to the widths alone: without the flag it leaves the dialog at the
+// parent's top left corner, where a dialog goes by default, and with it
+// only sometimes centres it, after other dialogs of the program.
+TEST(TaskDialogIndirect, TakesItsPlaceAndWidth)
+{
+    HWND parent = CreateWindowExW(0, L"STATIC", L"parent", WS_OVERLAPPED | WS_VISIBLE, 40, 30, 700, 500, nullptr,
+                                  nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, parent);
+    GetWindowRect(parent, &g_parentRect);
+    struct PlaceCase {
+        DWORD dwFlags;
+        UINT cxWidth;
+        const char* expected;
+    } const kPlaces[] = {
+        {TDF_POSITION_RELATIVE_TO_WINDOW, 0, "parent=1 work=0"},
+        {0, 0, "parent=0 work=1"},
+        {0, 400, "parent=0 work=1"},
+    };
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        int cxAutomatic = 0;
+        for (const PlaceCase& c : kPlaces) {
+            TASKDIALOGCONFIG config = {};
+            config.cbSize = sizeof config;
+            config.hwndParent = parent;
+            config.pszContent = L"Placed";
+            config.dwFlags = c.dwFlags;
+            config.cxWidth = c.cxWidth;
+            Recording r = {RecordPlace, 0, std::string()};
+            config.pfCallback = Record;
+            config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+            EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
+            const bool bOurs = fn == &OurFunction;
+            if (bOurs) {
+                EXPECT_NE(std::string::npos, r.log.find(c.expected)) << r.log;
+            }
+            if (c.cxWidth)
+                EXPECT_GT(r.state, cxAutomatic * 5 / 4) << (bOurs ? "ours" : "");
+            else
+                cxAutomatic = r.state;
+        }
+    }
+    DestroyWindow(parent);
+}
+
 HRESULT RecordIcon(HWND h, UINT n, WPARAM, Recording& r)
 {
     if (n != TDN_CREATED)
