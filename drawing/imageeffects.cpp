@@ -129,18 +129,37 @@ void SetMaskColors(CDC* pDC)
     pDC->SetBkColor(kWhite);
 }
 
-// The pixels of one of the shadow's W x H 32-bit scratch bitmaps, or nothing
-// when they cannot be read in that shape.
-Bits ReadCanvas(HDC hDC, CBitmap& bitmap, BITMAPINFO* pbmi, int cx, int cy)
+// One of the shadow's W x H 32-bit scratch bitmaps, bottom-up as GetDIBits
+// would give its pixels, which are read in place: no copy of them is made.
+class CCanvas
 {
-    void* pv = nullptr;
-    const int stride = CAlphaBlendApi::ReadBitmapBits(hDC, static_cast<HBITMAP>(bitmap.m_hObject), pbmi, &pv);
-    Bits bits(static_cast<BYTE*>(stride ? pv : nullptr));
-    const BITMAPINFOHEADER& h = pbmi->bmiHeader;
-    if (stride != cx || h.biBitCount != 32 || h.biWidth != cx || std::abs(h.biHeight) != cy)
-        bits.reset();
-    return bits;
-}
+public:
+    CCanvas(HDC hDC, int cx, int cy)
+    {
+        BITMAPINFOHEADER& h = m_info.bmiHeader;
+        h.biSize = sizeof h;
+        h.biWidth = cx;
+        h.biHeight = cy;
+        h.biPlanes = 1;
+        h.biBitCount = 32;
+        h.biCompression = BI_RGB;
+        void* pv = nullptr;
+        m_bitmap.Attach(::CreateDIBSection(hDC, &m_info, DIB_RGB_COLORS, &pv, nullptr, 0));
+        m_pBits = static_cast<BYTE*>(pv);
+    }
+    CCanvas(const CCanvas&) = delete;
+    CCanvas& operator=(const CCanvas&) = delete;
+
+    bool IsMade() const { return m_bitmap.m_hObject && m_pBits; }
+    CBitmap* Bitmap() { return &m_bitmap; }
+    BYTE* Bits() const { return m_pBits; }
+    const BITMAPINFO* Info() const { return &m_info; }
+
+private:
+    BITMAPINFO m_info = {};
+    CBitmap m_bitmap;
+    BYTE* m_pBits = nullptr;
+};
 
 // Darkens the block of background pixels B under the blurred canvas A, both
 // S pixels a row; the kernel stays inside the buffers, since the block keeps
@@ -217,31 +236,26 @@ void CAlphaBlendApi::DrawImageShadow(CDC* pDC, CDC* pImageDC, CPoint pt, int cx,
     const int h = cy + 2 * kCanvasMargin;
     const HDC hDC = pDC->GetSafeHdc();
     CKeyMask mask(pDC, pImageDC, cx, cy, crKey);
-    CBitmap canvas;
-    CBitmap background;
-    if (!mask.IsMade() || !canvas.CreateBitmap(w, h, 1, 32, nullptr) || !background.CreateBitmap(w, h, 1, 32, nullptr))
+    CCanvas canvas(hDC, w, h);
+    CCanvas background(hDC, w, h);
+    if (!mask.IsMade() || !canvas.IsMade() || !background.IsMade())
         return;
     {
-        CMemoryDC dc(hDC, &canvas);
+        CMemoryDC dc(hDC, canvas.Bitmap());
         dc.FillSolidRect(0, 0, w, h, kWhite);
         FillThroughMask(&dc, mask.Dc(), kCanvasMargin, kCanvasMargin, cx, cy, kShadowColor);
     }
     {
-        CMemoryDC dc(hDC, &background);
+        CMemoryDC dc(hDC, background.Bitmap());
         dc.BitBlt(0, 0, w, h, pDC, pt.x - kKernelRadius, pt.y - kKernelRadius, SRCCOPY);
     }
-    // A bitmap must not be selected anywhere while its pixels are read.
-    BITMAPINFO infoA;
-    BITMAPINFO infoB;
-    Bits a = ReadCanvas(hDC, canvas, &infoA, w, h);
-    Bits b = a ? ReadCanvas(hDC, background, &infoB, w, h) : Bits();
-    if (!b)
-        return;
-    DarkenUnderShadow(a.get(), b.get(), w, cx, cy);
+    // The drawing must have reached the pixels before they are read.
+    ::GdiFlush();
+    DarkenUnderShadow(canvas.Bits(), background.Bits(), w, cx, cy);
     const int blockCx = cx + 2 * kKernelRadius;
     const int blockCy = cy + 2 * kKernelRadius;
-    ::StretchDIBits(hDC, pt.x, pt.y, blockCx, blockCy, kKernelRadius, kKernelRadius, blockCx, blockCy, b.get(),
-                    &infoB, DIB_RGB_COLORS, SRCCOPY);
+    ::StretchDIBits(hDC, pt.x, pt.y, blockCx, blockCy, kKernelRadius, kKernelRadius, blockCx, blockCy,
+                    background.Bits(), background.Info(), DIB_RGB_COLORS, SRCCOPY);
 }
 
 int CAlphaBlendApi::ReadBitmapBits(HDC hDC, HBITMAP hBitmap, BITMAPINFO* pbmi, void** ppBits)
