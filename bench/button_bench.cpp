@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "buttonpaint.h"
@@ -291,6 +292,73 @@ private:
     HBITMAP m_bitmap = nullptr;
 };
 
+typedef HANDLE(WINAPI* OpenThemeDataFn)(HWND, LPCWSTR);
+typedef HRESULT(WINAPI* CloseThemeDataFn)(HANDLE);
+typedef HRESULT(WINAPI* DrawThemeBackgroundFn)(HANDLE, HDC, int, int, const RECT*, const RECT*);
+
+// What the steps of one paint cost, each timed alone in the same run, to
+// show where a paint's time goes.
+void ReportSteps()
+{
+    const HWND hwnd = CreateWindowExA(0, "BUTTON", "Button", WS_POPUP | WS_VISIBLE, 100, 300, kCx, kCy, nullptr,
+                                      nullptr, GetModuleHandleA(nullptr), nullptr);
+    const HDC screen = GetDC(nullptr);
+    const RECT rc = {0, 0, kCx, kCy};
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(CDC::FromHandle(screen), kCx, kCy);
+    CMemoryDC dc(screen, &bitmap);
+    const HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
+    const OpenThemeDataFn open = reinterpret_cast<OpenThemeDataFn>(
+        reinterpret_cast<void*>(uxtheme ? GetProcAddress(uxtheme, "OpenThemeData") : nullptr));
+    const CloseThemeDataFn close = reinterpret_cast<CloseThemeDataFn>(
+        reinterpret_cast<void*>(uxtheme ? GetProcAddress(uxtheme, "CloseThemeData") : nullptr));
+    const DrawThemeBackgroundFn draw = reinterpret_cast<DrawThemeBackgroundFn>(
+        reinterpret_cast<void*>(uxtheme ? GetProcAddress(uxtheme, "DrawThemeBackground") : nullptr));
+    const HANDLE theme = open ? open(hwnd, L"BUTTON") : nullptr;
+    struct Step {
+        const char* pszName;
+        std::function<void()> fn;
+    };
+    const std::vector<Step> steps = {
+        {"GetCursorPos + WindowFromPoint", [] {
+             POINT pt;
+             GetCursorPos(&pt);
+             WindowFromPoint(pt);
+         }},
+        {"OpenThemeData + CloseThemeData", [&] {
+             if (open && close)
+                 close(open(hwnd, L"BUTTON"));
+         }},
+        {"DrawThemeBackground (push button)", [&] {
+             if (draw && theme)
+                 draw(theme, dc.m_hDC, 1, 1, &rc, nullptr);
+         }},
+        {"DrawTextA", [&] {
+             RECT r = rc;
+             DrawTextA(dc.m_hDC, "Button", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+         }},
+        {"CreateCompatibleDC + DeleteDC", [&] { DeleteDC(CreateCompatibleDC(dc.m_hDC)); }},
+        {"CreateCompatibleBitmap + DeleteObject", [&] { DeleteObject(CreateCompatibleBitmap(screen, kCx, kCy)); }},
+        {"BitBlt of the button", [&] { BitBlt(dc.m_hDC, 0, 0, kCx, kCy, dc.m_hDC, 0, 0, SRCINVERT); }},
+    };
+    std::vector<std::vector<double>> times(steps.size());
+    for (int run = 0; run < kWarmUp + 2 * kRuns; ++run)
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const double start = Microseconds();
+            steps[i].fn();
+            GdiFlush();
+            if (run >= kWarmUp)
+                times[i].push_back(Microseconds() - start);
+        }
+    std::printf("\nSteps of a paint, median of %d, microseconds\n", 2 * kRuns);
+    for (size_t i = 0; i < steps.size(); ++i)
+        std::printf("%-40s %8.1f\n", steps[i].pszName, Median(times[i]));
+    if (theme && close)
+        close(theme);
+    ReleaseDC(nullptr, screen);
+    DestroyWindow(hwnd);
+}
+
 }  // namespace
 
 int main()
@@ -305,5 +373,6 @@ int main()
         bench.Report(state);
     }
     bench.ReportHandles();
+    ReportSteps();
     return 0;
 }
