@@ -66,6 +66,11 @@ const WORD kPictureID = kSeparatorID - 1;
 const WORD kInstructionID = kSeparatorID - 2;
 const WORD kContentID = kSeparatorID - 3;
 const WORD kVerificationID = kSeparatorID - 4;
+// The ids the decorations take once CTaskDialogQK has found them, so that a
+// caller's GetDlgItem finds its own control of any id: that of a dialog's
+// static text, and one beside it for the separator.
+const int kStaticID = 0xFFFF;
+const int kQuietSeparatorID = 0xFFFE;
 // Radio buttons get ids of their own so that the dialog manager's search for
 // a button's id cannot find one of them.
 const WORD kFirstRadioID = 0xE000;
@@ -110,6 +115,7 @@ CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
     : CTaskDialogQK(CWnd::FromHandle(config.hwndParent)),
       m_config(config),
       m_bWritten(FALSE),
+      m_hSeparator(nullptr),
       m_hVerification(nullptr),
       m_hIcon(nullptr),
       m_nRadio(0),
@@ -308,6 +314,12 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
     if (m_hIcon)
         SendDlgItemMessageW(m_hWnd, kPictureID, STM_SETICON, reinterpret_cast<WPARAM>(m_hIcon), 0);
     CTaskDialogQK::OnInitDialog();
+    for (HWND h : m_decorations)
+        ::SetWindowLongPtrW(h, GWLP_ID, kStaticID);
+    if (m_hSeparator) {
+        ::SetWindowLongPtrW(m_hSeparator, GWLP_ID, kQuietSeparatorID);
+        SetSeparatorID(kQuietSeparatorID);
+    }
     if (m_picture.GetSafeHwnd() && !(m_config.dwFlags & TDF_USE_HICON_MAIN) && IS_INTRESOURCE(m_config.pszMainIcon) &&
         reinterpret_cast<UINT_PTR>(m_config.pszMainIcon) > 0xFF00) {
         // The system's own icons carry their shading already.
@@ -335,27 +347,34 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
     return FALSE;
 }
 
-// The windows that the dialog manager made from the template, each given the
-// caller's whole id: a template holds only 16 bits of it.
+// The windows that the dialog manager made from the template, known by
+// their place in it, since a caller's id may be any, one of the
+// decorations' too; each button is given the caller's whole id, of which a
+// template holds 16 bits.
 void CTaskDialogConfigQK::FindControls()
 {
-    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        const WORD wID = static_cast<WORD>(::GetDlgCtrlID(h));
-        if (wID == kVerificationID && !m_hVerification && m_config.pszVerificationText) {
-            m_hVerification = h;
-            continue;
-        }
-        if (wID >= kFirstRadioID && static_cast<size_t>(wID - kFirstRadioID) < m_radios.size() && !m_radios[wID - kFirstRadioID].hWnd) {
-            m_radios[wID - kFirstRadioID].hWnd = h;
-            continue;
-        }
-        for (Control& b : m_buttons)
-            if (!b.hWnd && static_cast<WORD>(b.nID) == wID && wID != kSeparatorID) {
-                b.hWnd = h;
-                ::SetWindowLongPtrW(h, GWLP_ID, b.nID);
-                break;
-            }
+    HWND h = ::GetWindow(m_hWnd, GW_CHILD);
+    const auto next = [&h]() {
+        const HWND c = h;
+        if (h)
+            h = ::GetWindow(h, GW_HWNDNEXT);
+        return c;
+    };
+    m_hSeparator = next();
+    for (bool bShown : {m_hIcon != nullptr, !m_strInstruction.empty(), !m_strContent.empty()})
+        if (bShown)
+            m_decorations.push_back(next());
+    for (Control& r : m_radios)
+        r.hWnd = next();
+    // The command links, when there are, and the push buttons, in the order
+    // of the list.
+    for (Control& b : m_buttons) {
+        b.hWnd = next();
+        if (b.hWnd)
+            ::SetWindowLongPtrW(b.hWnd, GWLP_ID, b.nID);
     }
+    if (m_config.pszVerificationText)
+        m_hVerification = next();
 }
 
 void CTaskDialogConfigQK::ShowTexts()

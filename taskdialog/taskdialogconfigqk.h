@@ -50,6 +50,8 @@ private:
     std::wstring m_strVerification;
     std::vector<Control> m_buttons;  // custom buttons first, then the common ones
     std::vector<Control> m_radios;
+    HWND m_hSeparator;
+    std::vector<HWND> m_decorations;  // picture, instruction, content, those shown
     HWND m_hVerification;
     HICON m_hIcon;
     int m_nRadio;

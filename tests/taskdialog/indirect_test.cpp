@@ -145,6 +145,7 @@ HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
 HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
 
 TASKDIALOG_BUTTON kIdCancel[] = {{IDCANCEL, L"Two"}, {IDOK, L"One"}};
+TASKDIALOG_BUTTON kOddIds[] = {{251, L"Odd"}, {253, L"Odder"}, {255, L"Oddest"}, {0xE000, L"Beyond"}};
 TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
 TASKDIALOG_BUTTON kRadios[] = {{20, L"Twenty"}, {21, L"Twenty-one"}, {-3, L"Minus three"}};
 
@@ -204,6 +205,25 @@ const Case kCases[] = {
          return S_OK;
      },
      "constructed created focus=2 def=2 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    // Ids that the dialog's own controls might have had.
+    {"ButtonsWithAnyIds",
+     [](TASKDIALOGCONFIG& c) {
+         Radios(c);
+         c.pButtons = kOddIds;
+         c.cButtons = 4;
+         c.nDefaultButton = 255;
+     },
+     [](HWND h, UINT n, WPARAM, Recording& r) -> HRESULT {
+         if (n != TDN_CREATED)
+             return S_OK;
+         PostMessageW(h, TDM_CLICK_VERIFICATION, TRUE, FALSE);
+         SendMessageW(h, TDM_ENABLE_BUTTON, 253, FALSE);
+         Add(r.log, "enabled=%ld%ld", IsWindowEnabled(GetDlgItem(h, 253)), IsWindowEnabled(GetDlgItem(h, 0xE000)));
+         PostKey(VK_RETURN);
+         return S_OK;
+     },
+     "constructed created focus=255 def=255 enabled=01 radio=20 verification=1 button=255 destroyed | hr=0 button=255 "
+     "radio=20 verification=1"},
     {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
