@@ -201,15 +201,12 @@ BOOL CTaskDialogConfigQK::WriteTemplate()
         *reinterpret_cast<WORD*>(p) = 8;
     AppendStringW(L"MS Sans Serif");
 
+    // The automatic width grows to hold the row of push buttons.
     const UINT cxWanted = m_config.cxWidth;
     short cx = cxWanted ? static_cast<short>(std::min<UINT>(cxWanted, SHRT_MAX / 4)) : kDefaultWidth;
-    short cxRow = kMargin;
-    const bool bLinks = (m_config.dwFlags & (TDF_USE_COMMAND_LINKS | TDF_USE_COMMAND_LINKS_NO_ICON)) != 0;
-    const size_t nCustom = m_config.pButtons ? m_config.cButtons : 0;
-    for (size_t i = bLinks ? nCustom : 0; i < m_buttons.size(); ++i)
-        cxRow = static_cast<short>(std::min(cxRow + LabelWidth(m_buttons[i].strText) + kButtonGap, SHRT_MAX / 4));
-    if (!cxWanted && cxRow + kMargin > cx)
-        cx = static_cast<short>(cxRow + kMargin);
+    if (!cxWanted)
+        cx = static_cast<short>(std::min(std::max<int>(cx, kMargin + RowWidth() + kMargin), SHRT_MAX / 4));
+    const size_t nLinks = FirstPushButton();
 
     // The decorations come first, so that a caller's button with one of
     // their ids cannot hide one from CTaskDialogQK's search.
@@ -236,10 +233,9 @@ BOOL CTaskDialogConfigQK::WriteTemplate()
     for (size_t i = 0; i < m_radios.size(); ++i, y += kRadioPitch)
         AppendControl(L"BUTTON", kRadioStyle | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), tx, y, cxText,
                       kRadioHeight, static_cast<WORD>(kFirstRadioID + i), m_radios[i].strText);
-    if (bLinks)
-        for (size_t i = 0; i < nCustom; ++i, y += kLinkPitch)
-            AppendControl(L"CZezuriZI2_Task", kLinkStyle | (i == 0 ? WS_GROUP : 0), tx, y, cxText,
-                          kLinkHeight, static_cast<WORD>(m_buttons[i].nID), m_buttons[i].strText);
+    for (size_t i = 0; i < nLinks; ++i, y += kLinkPitch)
+        AppendControl(L"CZezuriZI2_Task", kLinkStyle | (i == 0 ? WS_GROUP : 0), tx, y, cxText, kLinkHeight,
+                      static_cast<WORD>(m_buttons[i].nID), m_buttons[i].strText);
     if (m_hIcon)
         y = std::max<short>(y, kMargin + kPictureSize + kTextGap);
 
@@ -265,12 +261,8 @@ BOOL CTaskDialogConfigQK::WriteTemplate()
 // right-aligned.
 short CTaskDialogConfigQK::AppendButtonRow(short y, short cxDialog)
 {
-    const bool bLinks = (m_config.dwFlags & (TDF_USE_COMMAND_LINKS | TDF_USE_COMMAND_LINKS_NO_ICON)) != 0;
-    const size_t nFirst = bLinks && m_config.pButtons ? m_config.cButtons : 0;
-    int cxRow = 0;
-    for (size_t i = nFirst; i < m_buttons.size(); ++i)
-        cxRow += LabelWidth(m_buttons[i].strText) + kButtonGap;
-    int x = std::max(cxDialog - kMargin - cxRow + kButtonGap, static_cast<int>(kMargin));
+    const size_t nFirst = FirstPushButton();
+    int x = std::max(cxDialog - kMargin - RowWidth(), static_cast<int>(kMargin));
     for (size_t i = nFirst; i < m_buttons.size(); ++i) {
         const short cx = LabelWidth(m_buttons[i].strText);
         AppendControl(L"BUTTON", kPushStyle | (i == nFirst ? WS_GROUP : 0), static_cast<short>(std::min(x, SHRT_MAX / 4)),
@@ -280,12 +272,29 @@ short CTaskDialogConfigQK::AppendButtonRow(short y, short cxDialog)
     return static_cast<short>(y + kButtonHeight + kRowGap);
 }
 
+// With command links the custom buttons are links, and the push buttons
+// begin after them in the list.
+size_t CTaskDialogConfigQK::FirstPushButton() const
+{
+    const bool bLinks = (m_config.dwFlags & (TDF_USE_COMMAND_LINKS | TDF_USE_COMMAND_LINKS_NO_ICON)) != 0;
+    return bLinks && m_config.pButtons ? m_config.cButtons : 0;
+}
+
+// The push buttons side by side, in dialog units.
+int CTaskDialogConfigQK::RowWidth() const
+{
+    int cx = 0;
+    for (size_t i = FirstPushButton(); i < m_buttons.size(); ++i)
+        cx = std::min(cx + LabelWidth(m_buttons[i].strText) + kButtonGap, INT_MAX / 2);
+    return cx - kButtonGap;
+}
+
 void CTaskDialogConfigQK::AppendStringW(const std::wstring& str)
 {
     const int n = static_cast<int>(std::min<size_t>(str.size() + 1, INT_MAX / 4) * sizeof(WCHAR));
-    if (BYTE* p = AppendBytes(n)) {
+    // The zeroed bytes end the string.
+    if (BYTE* p = AppendBytes(n))
         memcpy(p, str.c_str(), n - sizeof(WCHAR));
-    }
 }
 
 void CTaskDialogConfigQK::AppendControl(PCWSTR pszClass, DWORD dwStyle, short x, short y, short cx, short cy,

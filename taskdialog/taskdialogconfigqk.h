@@ -64,6 +64,8 @@ private:
     void AppendStringW(const std::wstring& str);
     void AppendControl(PCWSTR pszClass, DWORD dwStyle, short x, short y, short cx, short cy,
                        WORD wID, const std::wstring& strText);
+    size_t FirstPushButton() const;
+    int RowWidth() const;
     short AppendButtonRow(short y, short cxDialog);
     void FindControls();
     void ShowTexts();
