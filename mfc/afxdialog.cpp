@@ -51,7 +51,14 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM, LPARAM)
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (!pWnd || !pWnd->IsKindOf(RUNTIME_CLASS(CDialog)))
         return TRUE;
-    return static_cast<CDialog*>(pWnd)->OnInitDialog();
+    CDialog* pDialog = static_cast<CDialog*>(pWnd);
+    // Called from the dialog manager's frames, which no exception may cross.
+    try {
+        return pDialog->OnInitDialog();
+    } catch (...) {
+        pDialog->EndDialog(-1);
+        return FALSE;
+    }
 }
 
 BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, HWND hWndParent, HINSTANCE hInst)

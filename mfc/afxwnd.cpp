@@ -103,6 +103,23 @@ HWND CWnd::Detach()
 
 // --- window procedure and dispatch ---
 
+// What a message answers when its handler threw: the failure the message
+// can report, and no repeat of a paint whose update region would stay.
+static LRESULT AnswerFailedMessage(HWND hWnd, UINT nMsg)
+{
+    switch (nMsg) {
+    case WM_NCCREATE:
+        return FALSE;
+    case WM_CREATE:
+        return -1;
+    case WM_PAINT:
+        ::ValidateRect(hWnd, NULL);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -112,7 +129,14 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     const MSG saved = ts.lastMsg;
     ts.lastMsg = MSG{hWnd, nMsg, wParam, lParam, 0, {0, 0}};
     AfxLockTempMaps();
-    const LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    LRESULT lResult;
+    // An exception cannot unwind through the system's frames that called
+    // this procedure: it would end the program.
+    try {
+        lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    } catch (...) {
+        lResult = AnswerFailedMessage(hWnd, nMsg);
+    }
     // The handler may have deleted the object: only a still-attached one is
     // touched again.
     if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd)

@@ -1,6 +1,7 @@
 #include "staticqk_text.h"
 
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "messagefont.h"
@@ -108,8 +109,9 @@ void CStaticQK_Text::SetFontScale(double factor)
     LOGFONTA lf = {};
     GetSystemMessageFont(&lf);
     lf.lfHeight = ScaleFontHeight(lf.lfHeight, factor);
-    m_pFont = new CFont;
-    m_pFont->CreateFontIndirect(&lf);
+    m_pFont = new (std::nothrow) CFont;
+    if (m_pFont)
+        m_pFont->CreateFontIndirect(&lf);
 
     if (IsWindow())
         InvalidateRect(nullptr, TRUE);
