@@ -37,7 +37,8 @@ CFont* CreateTitleFont(double dScale)
     LOGFONTA lf = {};
     GetSystemMessageFont(&lf);
     // Truncated toward zero; the height is a negative character height and keeps its sign.
-    lf.lfHeight = static_cast<LONG>(lf.lfHeight * dScale);
+    const double dHeight = lf.lfHeight * dScale;  // rounded to double before the truncation
+    lf.lfHeight = static_cast<LONG>(dHeight);
     CFont* pFont = new (std::nothrow) CFont;
     if (pFont)
         pFont->CreateFontIndirect(&lf);

@@ -102,7 +102,11 @@ BOOL IsSystemIcon(LPCTSTR psz)
 
 BYTE MixChannel(BYTE w, BYTE f)
 {
-    return static_cast<BYTE>(w * kUpperWindowShare + f * kUpperFaceShare);
+    // Each step in a variable of its own, rounded to double.
+    const double dWindow = w * kUpperWindowShare;
+    const double dFace = f * kUpperFaceShare;
+    const double dMix = dWindow + dFace;
+    return static_cast<BYTE>(dMix);
 }
 
 LPCTSTR MapIcon(LPCTSTR pszIcon)
