@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CTaskButtonDemoDlg, CTaskDialogQK)
     ON_BN_CLICKED(IDC_OWNER_DRAWN_TASK, OnOwnerDrawnTask)
     ON_BN_CLICKED(IDC_CUSTOM_DRAWN_TASK, OnCustomDrawnTask)
     ON_BN_CLICKED(IDC_SHOW_SHADOWS, OnShowShadows)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CTaskButtonDemoDlg::CTaskButtonDemoDlg(CWnd* pParent) : CTaskDialogQK(IDD_TASKBUTTON_DEMO, pParent) {}
@@ -64,6 +65,19 @@ BOOL CTaskButtonDemoDlg::OnInitDialog()
 
     m_chkShowShadows.SendMessage(BM_SETCHECK, m_btnOwnerDrawn.m_bShadow);
     return TRUE;
+}
+
+// The picture static keeps the bitmap it loaded from the template when it
+// dies: it is freed once the static is gone, unless the static freed it.
+void CTaskButtonDemoDlg::OnDestroy()
+{
+    if (m_bmpPicture.GetSafeHwnd()) {
+        const HBITMAP hPicture = m_bmpPicture.GetBitmap();
+        m_bmpPicture.DestroyWindow();
+        if (hPicture && ::GetObjectType(hPicture) == OBJ_BITMAP)
+            ::DeleteObject(hPicture);
+    }
+    CTaskDialogQK::OnDestroy();
 }
 
 void CTaskButtonDemoDlg::OnOwnerDrawnTask()

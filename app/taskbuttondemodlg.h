@@ -30,5 +30,6 @@ protected:
     afx_msg void OnOwnerDrawnTask();
     afx_msg void OnCustomDrawnTask();
     afx_msg void OnShowShadows();
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };
