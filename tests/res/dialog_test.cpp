@@ -24,7 +24,7 @@ enum class Sizing {
 const DWORD kCreatedExStyle = WS_EX_NOPARENTNOTIFY;
 const DWORD kEtchedExStyle = WS_EX_NOPARENTNOTIFY | WS_EX_STATICEDGE;
 
-struct ControlSpec {
+struct ExpectedControl {
     WORD id;
     WORD classOrdinal;
     const char* className;
@@ -36,7 +36,7 @@ struct ControlSpec {
 };
 
 // Template order, which is also the tab order and the order of the child windows.
-const ControlSpec kControls[] = {
+const ExpectedControl kControls[] = {
     {IDC_OWNER_DRAWN_TASK, kButtonOrdinal, "Button", "&Owner Drawn\nTask Button", 35, 42, 220, 35, 0x5001210B,
      kCreatedExStyle, Sizing::Template},
     {IDC_CUSTOM_DRAWN_TASK, kButtonOrdinal, "Button", "&Custom Drawn\nTask Button", 35, 79, 220, 35, 0x50012100,
@@ -181,7 +181,7 @@ TEST_F(DialogTemplate, ItemsMatchTable)
 {
     TemplateReader r(m_raw.data, m_raw.size);
     ASSERT_EQ(8, ReadHeader(r).count);
-    for (const ControlSpec& c : kControls) {
+    for (const ExpectedControl& c : kControls) {
         SCOPED_TRACE(c.id);
         r.AlignToDWord();
         EXPECT_EQ(c.style, r.DWord());
@@ -242,7 +242,7 @@ void ExpectRect(const RECT& expected, const RECT& actual)
     EXPECT_EQ(expected.bottom, actual.bottom);
 }
 
-void ExpectPlacement(const ControlSpec& c, RECT expected, const RECT& actual)
+void ExpectPlacement(const ExpectedControl& c, RECT expected, const RECT& actual)
 {
     switch (c.sizing) {
     case Sizing::Template:
@@ -307,7 +307,7 @@ TEST_F(Dialog133, CaptionFontStyleAndSize)
 TEST_F(Dialog133, ControlsAsInTable)
 {
     HWND child = GetWindow(m_dialog, GW_CHILD);
-    for (const ControlSpec& c : kControls) {
+    for (const ExpectedControl& c : kControls) {
         SCOPED_TRACE(c.id);
         ASSERT_TRUE(child) << "fewer child windows than controls";
         EXPECT_EQ(c.id, GetDlgCtrlID(child)) << "child windows follow the template order";

@@ -12,13 +12,13 @@ namespace {
 const COLORREF kPictureKey = RGB(204, 153, 0);
 const COLORREF kMagenta = RGB(255, 0, 255);
 
-struct BitmapSpec {
+struct ExpectedBitmap {
     WORD id;
     int size;  // square
     WORD bitsPerPixel;
 };
 
-const BitmapSpec kBitmaps[] = {
+const ExpectedBitmap kBitmaps[] = {
     {IDB_PICTURE, 32, 8},
     {IDB_TASK_ARROW, 14, 24},
     {IDB_TASK_ARROW_HOT, 14, 24},
@@ -53,7 +53,7 @@ HANDLE LoadBitmapResource(WORD id, UINT flags)
 
 TEST(Bitmaps, StoredAsBottomUpDibsOfTheirDepth)
 {
-    for (const BitmapSpec& b : kBitmaps) {
+    for (const ExpectedBitmap& b : kBitmaps) {
         SCOPED_TRACE(b.id);
         const RawResource raw = FindRaw(RT_BITMAP, b.id);
         ASSERT_TRUE(raw.data);
@@ -79,7 +79,7 @@ TEST(Bitmaps, StoredAsBottomUpDibsOfTheirDepth)
 
 TEST(Bitmaps, LoadAsDibSectionsOfTheirDepthAndAsDeviceBitmaps)
 {
-    for (const BitmapSpec& b : kBitmaps) {
+    for (const ExpectedBitmap& b : kBitmaps) {
         SCOPED_TRACE(b.id);
         OwnedBitmap dib(LoadBitmapResource(b.id, LR_CREATEDIBSECTION));
         ASSERT_TRUE(dib.Get());
