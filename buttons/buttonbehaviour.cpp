@@ -9,6 +9,7 @@ const WPARAM kButtonTypeMask = 0x0F;
 // The type bits of BS_OWNERDRAW are set and bit 2 cleared; the other bits of
 // the asked style are kept.
 const WPARAM kClearedTypeBit = 0x04;
+bool g_bHighContrastForced = false;
 
 }  // namespace
 
@@ -67,9 +68,16 @@ BOOL ClientAreaAnimationOn()
 
 BOOL HighContrastOn()
 {
+    if (g_bHighContrastForced)
+        return TRUE;
     HIGHCONTRASTA hc = {};
     hc.cbSize = sizeof hc;
     return ::SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+void ForceHighContrast(bool bForce)
+{
+    g_bHighContrastForced = bForce;
 }
 
 BOOL StepAnimation(int* pnTransitionFrames, int nThemeState, int* pnPulse)

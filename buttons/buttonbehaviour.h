@@ -29,6 +29,8 @@ BOOL IsVistaOrLaterCached(int* pnCache);
 // high contrast.
 BOOL ClientAreaAnimationOn();
 BOOL HighContrastOn();
+// Test seam: while forced, HighContrastOn answers TRUE without asking.
+void ForceHighContrast(bool bForce);
 // One timer tick of the animations: a cross-fade frame counted down, else on
 // a defaulted look the pulse phase stepped through 0 to 40. TRUE when the
 // button is to be repainted. Nothing runs with client-area animation off.

@@ -1,12 +1,15 @@
-// The user's display settings changed for real while the demo's first task
-// dialog is open, one of its buttons being a custom-control object: the
-// effect read from the screen's pixels.
+// The user's display settings changed while the demo's first task dialog is
+// open, one of its buttons being a custom-control object: the effect read
+// from the screen's pixels. Each setting is changed for real, high contrast
+// also through the library's own question where the system cannot switch it.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "buttonbehaviour.h"
 #include "modal_script.h"
 #include "resource.h"
 #include "taskdialogqk.h"
@@ -32,6 +35,21 @@ Pixels Shot(HWND hWnd)
     return pixels;
 }
 
+// The pixels within nWidth of the edge of hWnd's client area.
+Pixels Border(HWND hWnd, int nWidth)
+{
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    Pixels pixels;
+    HDC hdc = ::GetDC(hWnd);
+    for (int y = 0; y < rc.bottom; ++y)
+        for (int x = 0; x < rc.right; ++x)
+            if (x < nWidth || y < nWidth || x >= rc.right - nWidth || y >= rc.bottom - nWidth)
+                pixels.push_back(::GetPixel(hdc, x, y));
+    ::ReleaseDC(hWnd, hdc);
+    return pixels;
+}
+
 COLORREF PixelAt(HWND hWnd, int x, int y)
 {
     HDC hdc = ::GetDC(hWnd);
@@ -46,6 +64,38 @@ bool Contains(const Pixels& pixels, COLORREF cr)
         if (p == cr)
             return true;
     return false;
+}
+
+// The colour most of the pixels show.
+COLORREF MostCommon(const Pixels& pixels)
+{
+    std::map<COLORREF, int> counts;
+    for (COLORREF p : pixels)
+        ++counts[p];
+    COLORREF crMost = CLR_INVALID;
+    int nMost = 0;
+    for (const auto& count : counts)
+        if (count.second > nMost) {
+            crMost = count.first;
+            nMost = count.second;
+        }
+    return crMost;
+}
+
+// The first pixel in none of the system colours a classic face is drawn in,
+// CLR_INVALID when there is none.
+COLORREF FirstNonClassic(const Pixels& pixels)
+{
+    const int kClassicColors[] = {COLOR_BTNFACE,  COLOR_BTNTEXT,    COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT,
+                                  COLOR_BTNSHADOW, COLOR_3DDKSHADOW, COLOR_WINDOWFRAME};
+    for (COLORREF p : pixels) {
+        bool bClassic = false;
+        for (int nColor : kClassicColors)
+            bClassic = bClassic || p == ::GetSysColor(nColor);
+        if (!bClassic)
+            return p;
+    }
+    return CLR_INVALID;
 }
 
 void SetAnimation(BOOL bOn)
@@ -75,6 +125,7 @@ protected:
     {
         SetAnimation(m_bAnimation);
         SetHighContrast(false);
+        ForceHighContrast(false);
     }
 
     // Runs the first dialog with a custom-control object on its Yes button;
@@ -151,53 +202,93 @@ INSTANTIATE_TEST_SUITE_P(Settings, AnimationTest,
                              return std::string(info.param.bAnimation ? "On" : "Off");
                          });
 
-// High contrast switched on and off again while the dialog is open: the
-// button takes its classic face, the upper area and the instruction the
-// system's colours, and all returns.
-TEST_F(SettingsTest, HighContrastTakesEffectAtOnce)
+HWND FindInstruction(HWND hDlg)
+{
+    for (HWND h = ::GetWindow(hDlg, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char szText[32] = {};
+        ::GetWindowTextA(h, szText, sizeof szText);
+        if (lstrcmpA(szText, "instruction") == 0)
+            return h;
+    }
+    return NULL;
+}
+
+// What the dialog shows in one setting: each read right after the switch,
+// without waiting for a timer.
+struct DialogLook {
+    Pixels button;
+    // The classic face's border, 4 pixels wide: short of the label, whose
+    // edges the font smooths into other greys.
+    Pixels buttonBorder;
+    Pixels instruction;
+    COLORREF crUpper = CLR_INVALID;
+};
+
+// High contrast switched on and off again by switchTo while the dialog is
+// open: the themed button takes its classic face in the system colours,
+// the upper area and the instruction the system's colours, and all returns.
+class HighContrastTest : public SettingsTest
+{
+protected:
+    void ExpectTakesEffectAtOnce(const std::function<void(HWND, bool)>& switchTo)
+    {
+        CZezuriZI2 yes;
+        DialogLook themed, contrast, back;
+        const auto look = [&](HWND hDlg, DialogLook* pLook) {
+            ::UpdateWindow(hDlg);
+            pLook->button = Shot(yes.m_hWnd);
+            pLook->buttonBorder = Border(yes.m_hWnd, 4);
+            pLook->crUpper = PixelAt(hDlg, 2, 2);
+            if (HWND hInstruction = FindInstruction(hDlg))
+                pLook->instruction = Shot(hInstruction);
+        };
+        std::vector<std::function<void(HWND)>> steps = Idle(5);
+        steps.push_back([&](HWND hDlg) {
+            look(hDlg, &themed);
+            switchTo(hDlg, true);
+            look(hDlg, &contrast);
+        });
+        steps = steps + Idle(3);
+        steps.push_back([&](HWND hDlg) {
+            switchTo(hDlg, false);
+            look(hDlg, &back);
+        });
+        RunFirstDialog(yes, steps);
+
+        ASSERT_FALSE(contrast.button.empty());
+        ASSERT_FALSE(contrast.instruction.empty());
+        EXPECT_NE(CLR_INVALID, FirstNonClassic(themed.buttonBorder)) << "the theme's frame";
+        EXPECT_EQ(CLR_INVALID, FirstNonClassic(contrast.buttonBorder));
+        EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), MostCommon(contrast.button));
+        EXPECT_TRUE(Contains(contrast.button, ::GetSysColor(COLOR_BTNTEXT))) << "the label";
+        EXPECT_EQ(::GetSysColor(COLOR_3DDKSHADOW), contrast.button.back()) << "the classic frame's outer corner";
+        EXPECT_EQ(themed.button, back.button);
+
+        EXPECT_NE(::GetSysColor(COLOR_WINDOW), themed.crUpper);
+        EXPECT_EQ(::GetSysColor(COLOR_WINDOW), contrast.crUpper);
+        EXPECT_EQ(themed.crUpper, back.crUpper);
+        EXPECT_TRUE(Contains(themed.instruction, RGB(0, 50, 150)));
+        EXPECT_FALSE(Contains(contrast.instruction, RGB(0, 50, 150)));
+        EXPECT_TRUE(Contains(contrast.instruction, ::GetSysColor(COLOR_WINDOWTEXT)));
+        EXPECT_EQ(themed.instruction, back.instruction);
+    }
+};
+
+TEST_F(HighContrastTest, TakesEffectAtOnce)
 {
     if (!SetHighContrast(false))
         GTEST_SKIP() << "this system cannot switch high contrast";
-    CZezuriZI2 yes;
-    Pixels themed, contrast, back, instructionBefore, instructionContrast;
-    COLORREF crUpperBefore = 0, crUpperContrast = 0;
-    const auto instruction = [](HWND hDlg) {
-        HWND hText = NULL;
-        for (HWND h = ::GetWindow(hDlg, GW_CHILD); h && !hText; h = ::GetWindow(h, GW_HWNDNEXT)) {
-            char szText[32] = {};
-            ::GetWindowTextA(h, szText, sizeof szText);
-            if (lstrcmpA(szText, "instruction") == 0)
-                hText = h;
-        }
-        return hText ? Shot(hText) : Pixels();
-    };
-    std::vector<std::function<void(HWND)>> steps = Idle(5);
-    steps.push_back([&](HWND hDlg) {
-        themed = Shot(yes.m_hWnd);
-        crUpperBefore = PixelAt(hDlg, 2, 2);
-        instructionBefore = instruction(hDlg);
-        SetHighContrast(true);
-    });
-    steps = steps + Idle(3);
-    steps.push_back([&](HWND hDlg) {
-        contrast = Shot(yes.m_hWnd);
-        crUpperContrast = PixelAt(hDlg, 2, 2);
-        instructionContrast = instruction(hDlg);
-        SetHighContrast(false);
-    });
-    steps = steps + Idle(3);
-    steps.push_back([&](HWND) { back = Shot(yes.m_hWnd); });
-    RunFirstDialog(yes, steps);
+    ExpectTakesEffectAtOnce([](HWND, bool bOn) { SetHighContrast(bOn); });
+}
 
-    ASSERT_FALSE(contrast.empty());
-    EXPECT_NE(themed, contrast);
-    EXPECT_EQ(::GetSysColor(COLOR_3DDKSHADOW), contrast.back()) << "the classic frame's outer corner";
-    EXPECT_EQ(themed, back);
-    EXPECT_NE(::GetSysColor(COLOR_WINDOW), crUpperBefore);
-    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), crUpperContrast);
-    EXPECT_TRUE(Contains(instructionBefore, RGB(0, 50, 150)));
-    EXPECT_FALSE(Contains(instructionContrast, RGB(0, 50, 150)));
-    EXPECT_TRUE(Contains(instructionContrast, ::GetSysColor(COLOR_WINDOWTEXT)));
+// Where the system cannot switch it, the library's own question is made to
+// answer and the dialog is told as the system tells its top-level windows.
+TEST_F(HighContrastTest, ForcedTakesEffectAtOnce)
+{
+    ExpectTakesEffectAtOnce([](HWND hDlg, bool bOn) {
+        ForceHighContrast(bOn);
+        ::SendMessageA(hDlg, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    });
 }
 
 }  // namespace
