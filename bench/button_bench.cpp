@@ -14,7 +14,9 @@
 #include <functional>
 #include <vector>
 
+#include "benchclock.h"
 #include "buttonpaint.h"
+#include "handle_probe.h"
 #include "memorydc.h"
 #include "zezurizi.h"
 #include "zezurizi2.h"
@@ -38,22 +40,6 @@ enum State { kNormal, kHot, kPressed, kFocused, kPulsing, kDisabled };
 const char* const kStateNames[] = {"normal", "hot", "pressed", "focused", "pulsing", "disabled"};
 static_assert(sizeof kStateNames / sizeof kStateNames[0] == kDisabled + 1, "one name per state");
 
-double Microseconds()
-{
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart * 1e6 / frequency.QuadPart;
-}
-
-double Median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
 void Pump()
 {
     MSG msg;
@@ -61,22 +47,6 @@ void Pump()
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-}
-
-// GetGuiResources answers 0 under Wine, so a leak shows as fewer objects that
-// can still be made before the process's handle table is full.
-int CreatableGdiObjects()
-{
-    std::vector<HGDIOBJ> made;
-    for (;;) {
-        HGDIOBJ h = CreateSolidBrush(RGB(1, 2, 3));
-        if (!h)
-            break;
-        made.push_back(h);
-    }
-    for (HGDIOBJ h : made)
-        DeleteObject(h);
-    return static_cast<int>(made.size());
 }
 
 // One button of the bench: ours of either flavour, or the system's.
@@ -217,7 +187,7 @@ public:
         std::printf("\nGDI objects lost over %d paints (screen and memory alternately, every state in turn)\n",
                     kLeakPaints);
         for (size_t b = 0; b < Ours(); ++b) {
-            const int before = CreatableGdiObjects();
+            const LONG before = zz::GdiHandlesFree();
             for (int i = 0; i < kLeakPaints; ++i) {
                 if (i % 500 == 0)
                     Show(static_cast<State>(i / 500 % (kDisabled + 1)));
@@ -227,7 +197,7 @@ public:
                 else
                     PaintIntoMemory(m_bodies[b]);
             }
-            std::printf("%-8s %d\n", m_bodies[b].pszName, before - CreatableGdiObjects());
+            std::printf("%-8s %ld\n", m_bodies[b].pszName, before - zz::GdiHandlesFree());
             std::fflush(stdout);
         }
     }

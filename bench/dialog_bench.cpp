@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "benchclock.h"
 #include "dialogfontoccmanager.h"
 #include "resource.h"
 #include "taskbuttondemodlg.h"
@@ -30,22 +31,6 @@ const char kInstruction[] = "Your viewing the default behavior for CTaskDialogQK
 const char kContent[] = "Most features of the Vista 'TaskDialog' function are available.  You can also derive from "
                         "CTaskDialogQK to customize dialogs.\n\nWould you like to see a customized dialog with task "
                         "buttons?";
-
-double Microseconds()
-{
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart * 1e6 / frequency.QuadPart;
-}
-
-double Median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 // One dialog run, watched from message hooks: after each WM_PAINT, taken
 // from the queue or sent by UpdateWindow, a probe is posted, and posted

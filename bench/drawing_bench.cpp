@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "alphablendapi.h"
+#include "benchclock.h"
 #include "memorydc.h"
 
 namespace {
@@ -18,16 +19,6 @@ const COLORREF kKey = RGB(255, 0, 255);
 const int kCanvasCx = 300;
 const int kCanvasCy = 100;
 
-double Microseconds()
-{
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart * 1e6 / frequency.QuadPart;
-}
-
 template <class Fn>
 double TimeOneCall(Fn fn)
 {
@@ -35,12 +26,6 @@ double TimeOneCall(Fn fn)
     fn();
     GdiFlush();
     return Microseconds() - start;
-}
-
-double Median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
 }
 
 // A bitmap compatible with the screen, as the controls' memory contexts hold.

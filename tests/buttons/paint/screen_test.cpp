@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "handle_probe.h"
 #include "paint_fixture.h"
 
 namespace {
@@ -109,22 +110,6 @@ TEST_F(ScreenPaint, OwnerDrawIgnoresOtherControlTypes)
     EXPECT_TRUE(button.m_bTimerOn);
 }
 
-// GetGuiResources answers 0 under Wine, so a leak shows as fewer objects that
-// can still be made before the process's handle table is full.
-int CreatableGdiObjects()
-{
-    std::vector<HGDIOBJ> made;
-    for (;;) {
-        HGDIOBJ h = CreateSolidBrush(RGB(1, 2, 3));
-        if (!h)
-            break;
-        made.push_back(h);
-    }
-    for (HGDIOBJ h : made)
-        DeleteObject(h);
-    return static_cast<int>(made.size());
-}
-
 TEST_F(ScreenPaint, ThousandsOfPaintsLeaveNoObjectBehind)
 {
     CZezuriZI2 custom;
@@ -149,11 +134,11 @@ TEST_F(ScreenPaint, ThousandsOfPaintsLeaveNoObjectBehind)
     };
     for (int i = 0; i < 50; ++i)
         round(i);
-    const int before = CreatableGdiObjects();
+    const LONG before = zz::GdiHandlesFree();
     ASSERT_LT(1000, before);
     for (int i = 0; i < 2000; ++i)
         round(i);
-    EXPECT_EQ(before, CreatableGdiObjects());
+    EXPECT_EQ(before, zz::GdiHandlesFree());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dib.h"
+#include "handle_probe.h"
 #include "messagefont.h"
 #include "resource.h"
 #include "screenshot.h"
@@ -224,22 +225,6 @@ TEST_F(DemoGlyphs, EveryStateOfBothFlavours)
     }
 }
 
-// GetGuiResources answers 0 under Wine, so a leak shows as fewer objects that
-// can still be made before the process's handle table is full.
-int CreatableGdiObjects()
-{
-    std::vector<HGDIOBJ> made;
-    for (;;) {
-        HGDIOBJ h = CreateSolidBrush(RGB(1, 2, 3));
-        if (!h)
-            break;
-        made.push_back(h);
-    }
-    for (HGDIOBJ h : made)
-        DeleteObject(h);
-    return static_cast<int>(made.size());
-}
-
 TEST_F(DemoGlyphs, PaintsLeaveNoObjectBehind)
 {
     auto paintAll = [&](int rounds) {
@@ -250,9 +235,9 @@ TEST_F(DemoGlyphs, PaintsLeaveNoObjectBehind)
         }
     };
     paintAll(12);
-    const int before = CreatableGdiObjects();
+    const LONG before = zz::GdiHandlesFree();
     paintAll(600);
-    EXPECT_GE(CreatableGdiObjects(), before);
+    EXPECT_GE(zz::GdiHandlesFree(), before);
 }
 
 }  // namespace
