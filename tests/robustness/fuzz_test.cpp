@@ -3,7 +3,7 @@
 // leak handles, and must still click and paint as before. The system's own
 // button and dialog take the same, to tell the platform's faults from ours.
 // The count per class is modest here; run the program by hand with
-// --fuzz-count=1000000 (and --fuzz-seed=N to repeat a run) for the full one.
+// --fuzz-count=1000000 for the full one, and --fuzz-seed=N for other draws.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -38,6 +38,7 @@ InFlight g_inFlight;
 namespace {
 
 long g_nCount = 3000;
+const uint64_t kSuiteSeed = 20261222;
 uint64_t g_seed = 0;
 
 // Faults seen while a message was in flight, by target and by module.
@@ -358,8 +359,10 @@ protected:
             else if (std::strncmp(__argv[i], "--fuzz-seed=", 12) == 0)
                 g_seed = std::strtoull(__argv[i] + 12, nullptr, 10);
         }
+        // The suite draws the same messages every run, so that a failure
+        // there is the code's and repeats; other seeds are explored by hand.
         if (!g_seed)
-            g_seed = static_cast<uint64_t>(::GetTickCount()) * 2654435761u;
+            g_seed = kSuiteSeed;
         std::printf("fuzz seed %llu, %ld messages per class\n", static_cast<unsigned long long>(g_seed), g_nCount);
         ::AddVectoredExceptionHandler(1, OnFault);
         ::CloseHandle(::CreateThread(NULL, 0, Watchdog, NULL, 0, NULL));
