@@ -68,9 +68,11 @@ TEST(Flat, PaintsOfEveryButtonInEveryState)
     const char* kClasses[] = {"CZezuriZI2", "CZezuriZI2_Image", "CZezuriZI2_Menu", "CZezuriZI2_Task"};
     HWND buttons[6];
     int n = 0;
-    for (const char* pszClass : kClasses)
-        buttons[n++] = ::CreateWindowExA(0, pszClass, "Paint\nnote", WS_CHILD | WS_VISIBLE, 0, 40 * n, 160, 40,
-                                         parent.m_hWnd, reinterpret_cast<HMENU>(10 + n), NULL, NULL);
+    for (const char* pszClass : kClasses) {
+        buttons[n] = ::CreateWindowExA(0, pszClass, "Paint\nnote", WS_CHILD | WS_VISIBLE, 0, 40 * n, 160, 40,
+                                       parent.m_hWnd, reinterpret_cast<HMENU>(10 + n), NULL, NULL);
+        ++n;
+    }
     CZezuriZI ownerDraw;
     CZezuriZI_Task task;
     for (CButton* p : {static_cast<CButton*>(&ownerDraw), static_cast<CButton*>(&task)}) {
