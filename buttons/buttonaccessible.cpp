@@ -191,6 +191,20 @@ HRESULT CButtonAccessible::AnswerText(VARIANT varChild, BSTR* pszOut, CString (*
     return *pszOut ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT CButtonAccessible::AnswerNumber(VARIANT varChild, VARIANT* pvarOut, LONG (*pfnNumber)(CZezuriZI2&)) const
+{
+    if (!pvarOut)
+        return E_POINTER;
+    ::VariantInit(pvarOut);
+    CZezuriZI2* pButton;
+    const HRESULT hr = Check(varChild, &pButton);
+    if (FAILED(hr))
+        return hr;
+    pvarOut->vt = VT_I4;
+    pvarOut->lVal = pfnNumber(*pButton);
+    return S_OK;
+}
+
 // --- IUnknown ---
 
 STDMETHODIMP CButtonAccessible::QueryInterface(REFIID riid, void** ppv)
@@ -288,30 +302,15 @@ STDMETHODIMP CButtonAccessible::get_accDescription(VARIANT varChild, BSTR* pszDe
 
 STDMETHODIMP CButtonAccessible::get_accRole(VARIANT varChild, VARIANT* pvarRole)
 {
-    if (!pvarRole)
-        return E_POINTER;
-    ::VariantInit(pvarRole);
-    CZezuriZI2* pButton;
-    const HRESULT hr = Check(varChild, &pButton);
-    if (FAILED(hr))
-        return hr;
-    pvarRole->vt = VT_I4;
-    pvarRole->lVal = dynamic_cast<CZezuriZI2_Menu*>(pButton) ? ROLE_SYSTEM_BUTTONDROPDOWN : ROLE_SYSTEM_PUSHBUTTON;
-    return S_OK;
+    return AnswerNumber(varChild, pvarRole, [](CZezuriZI2& button) -> LONG {
+        return dynamic_cast<CZezuriZI2_Menu*>(&button) ? ROLE_SYSTEM_BUTTONDROPDOWN : ROLE_SYSTEM_PUSHBUTTON;
+    });
 }
 
 STDMETHODIMP CButtonAccessible::get_accState(VARIANT varChild, VARIANT* pvarState)
 {
-    if (!pvarState)
-        return E_POINTER;
-    ::VariantInit(pvarState);
-    CZezuriZI2* pButton;
-    const HRESULT hr = Check(varChild, &pButton);
-    if (FAILED(hr))
-        return hr;
-    pvarState->vt = VT_I4;
-    pvarState->lVal = static_cast<LONG>(StateOf(*pButton));
-    return S_OK;
+    return AnswerNumber(varChild, pvarState,
+                        [](CZezuriZI2& button) { return static_cast<LONG>(StateOf(button)); });
 }
 
 STDMETHODIMP CButtonAccessible::get_accHelp(VARIANT varChild, BSTR* pszHelp)

@@ -74,6 +74,8 @@ private:
     HRESULT Check(VARIANT varChild, CZezuriZI2** ppButton) const;
     // Answers a text question: *pszOut the text, or NULL and S_FALSE for none.
     HRESULT AnswerText(VARIANT varChild, BSTR* pszOut, CString (*pfnText)(CZezuriZI2&)) const;
+    // Answers a number question (role, state) as a VT_I4 in *pvarOut.
+    HRESULT AnswerNumber(VARIANT varChild, VARIANT* pvarOut, LONG (*pfnNumber)(CZezuriZI2&)) const;
 
     LONG m_nRefs;
     HWND m_hWnd;
