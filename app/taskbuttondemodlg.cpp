@@ -67,16 +67,9 @@ BOOL CTaskButtonDemoDlg::OnInitDialog()
     return TRUE;
 }
 
-// The picture static keeps the bitmap it loaded from the template when it
-// dies: it is freed once the static is gone, unless the static freed it.
 void CTaskButtonDemoDlg::OnDestroy()
 {
-    if (m_bmpPicture.GetSafeHwnd()) {
-        const HBITMAP hPicture = m_bmpPicture.GetBitmap();
-        m_bmpPicture.DestroyWindow();
-        if (hPicture && ::GetObjectType(hPicture) == OBJ_BITMAP)
-            ::DeleteObject(hPicture);
-    }
+    DestroyWithTemplatePicture(m_bmpPicture);
     CTaskDialogQK::OnDestroy();
 }
 

@@ -115,6 +115,16 @@ void CStaticQK_Image::OnPaint()
         m_alphaBlend.DrawTransparentImage(&dc, &imageDC, r.left, r.top, w, h, key);
 }
 
+void DestroyWithTemplatePicture(CStatic& picture)
+{
+    if (!picture.GetSafeHwnd())
+        return;
+    const HBITMAP hPicture = picture.GetBitmap();
+    picture.DestroyWindow();
+    if (hPicture && ::GetObjectType(hPicture) == OBJ_BITMAP)
+        ::DeleteObject(hPicture);
+}
+
 void CStaticQK_Image::OnSysColorChange()
 {
     if (!m_bCustomBkColor)

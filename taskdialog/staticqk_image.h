@@ -32,3 +32,8 @@ protected:
     afx_msg void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 };
+
+// Destroys a picture control, then the bitmap it loaded from its dialog
+// template: the system's static keeps that bitmap, so without this every
+// dialog would leak one. Deleted once, and only while it is still a bitmap.
+void DestroyWithTemplatePicture(CStatic& picture);

@@ -561,16 +561,11 @@ HBRUSH CTaskDialogQK::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     return hbr;
 }
 
-// The static control keeps the bitmap it loaded from the template when it
-// dies: it is freed once the control is gone, unless the control freed it.
+// Only an in-memory template's picture is the dialog's own to free.
 void CTaskDialogQK::OnDestroy()
 {
-    if (m_pTemplate && m_picture.GetSafeHwnd()) {
-        const HBITMAP hPicture = m_picture.GetBitmap();
-        m_picture.DestroyWindow();
-        if (hPicture && ::GetObjectType(hPicture) == OBJ_BITMAP)
-            ::DeleteObject(hPicture);
-    }
+    if (m_pTemplate)
+        DestroyWithTemplatePicture(m_picture);
     CDialog::OnDestroy();
 }
 
