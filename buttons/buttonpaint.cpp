@@ -15,7 +15,6 @@ namespace ButtonPaint {
 
 namespace {
 
-const WCHAR kThemeClass[] = L"Button";
 const int kFullCrossFadeAlpha = 250;
 const int kOpaque = 255;
 const int kClassicInset = 4;  // the classic face's border, pixels
@@ -195,9 +194,9 @@ template <class TButton>
 void DrawPulse(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, RECT* prcClient, const RECT* prcContent)
 {
     const CRect rcClient = *prcClient;
-    CBitmap glow;
-    glow.Attach(::CreateCompatibleBitmap(hdcPaint, rcClient.Width(), rcClient.Height()));
-    CMemoryDC glowDC(pDC->m_hDC, &glow);
+    CScratchLease glow(&button.PaintCache().m_glow, hdcPaint, rcClient.Width(), rcClient.Height());
+    CMemoryDC glowDC(pDC->m_hDC, glow.Bitmap());
+    ClearScratch(glowDC.m_hDC, rcClient.Width(), rcClient.Height());
     const CAlphaBlendApi& blend = button.m_alphaBlend;
     blend.BlendRect(glowDC.m_hDC, rcClient, pDC->m_hDC, rcClient, kOpaque);
 
@@ -265,7 +264,9 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
 {
     CRect rcClient;
     button.GetClientRect(&rcClient);
-    CMemoryDC dc(hdcPaint, rcClient);
+    CButtonPaintCache& cache = button.PaintCache();
+    CScratchLease buffer(&cache.m_buffer, hdcPaint, rcClient.Width(), rcClient.Height());
+    CMemoryDC dc(hdcPaint, rcClient, buffer.Bitmap());
     CRect rcContent = rcClient;
     const COLORREF crFocusBk = button.m_crBkColor;
 
@@ -294,7 +295,9 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
 
     HTHEME hTheme = NULL;
     if (g_themeApi.IsAppThemed() && g_themeApi.IsThemeActive() && !HighContrastOn())
-        hTheme = g_themeApi.OpenThemeData(button.m_hWnd, kThemeClass);
+        hTheme = cache.Theme(button.m_hWnd);
+    else
+        cache.CloseTheme();
 
     CRect rcText;
     if (hTheme) {
@@ -326,8 +329,6 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
             rcFocus = rcContent;
         dc.DrawFocusRect(&rcFocus);
     }
-    if (hTheme)
-        g_themeApi.CloseThemeData(hTheme);
 }
 
 CString StripAccelerators(const CString& strText)

@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI, CWnd)
     ON_MESSAGE(BM_GETCHECK, OnGetCheck)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
     ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
+    ON_MESSAGE(WM_THEMECHANGED, OnThemeChanged)
 END_MESSAGE_MAP()
 
 CZezuriZI::CZezuriZI()
@@ -114,6 +115,7 @@ void CZezuriZI::OnDestroy()
     StopTrackTimer(m_hWnd, &m_bTimerOn);
     delete m_pTransitionBmp;
     m_pTransitionBmp = NULL;
+    m_paintCache.Release();
     CWnd::OnDestroy();
 }
 
@@ -130,6 +132,7 @@ void CZezuriZI::OnSysColorChange()
     CWnd::OnSysColorChange();
     delete m_pTransitionBmp;
     m_pTransitionBmp = NULL;
+    m_paintCache.Release();
     if (!m_bCustomBkColor)
         m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
     Invalidate();
@@ -215,6 +218,15 @@ LRESULT CZezuriZI::OnSettingChange(WPARAM wParam, LPARAM lParam)
     m_nTransitionFrames = 0;
     m_nThemeState = -1;
     m_nPulse = 0;
+    m_paintCache.Release();
     Invalidate();
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
+}
+
+// The kept theme handle belongs to the old theme; the next themed paint
+// opens the new one. Nothing is redrawn here, as before it was kept.
+LRESULT CZezuriZI::OnThemeChanged(WPARAM wParam, LPARAM lParam)
+{
+    m_paintCache.CloseTheme();
+    return DefWindowProc(WM_THEMECHANGED, wParam, lParam);
 }

@@ -11,6 +11,7 @@
 #include <uxtheme.h>
 
 #include "alphablendapi.h"
+#include "buttonpaintcache.h"
 
 class CZezuriZI : public CButton
 {
@@ -58,6 +59,8 @@ public:
     // --- operations ---
     BOOL HitTestCursor();
     BOOL IsVistaOrLater();
+    // The paint pipeline's objects kept between paints (private implementation).
+    CButtonPaintCache& PaintCache() { return m_paintCache; }
 
 protected:
     // --- message map and handlers ---
@@ -77,4 +80,9 @@ protected:
     afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
+
+    CButtonPaintCache m_paintCache;
 };

@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
+    ON_MESSAGE(WM_THEMECHANGED, OnThemeChanged)
 END_MESSAGE_MAP()
 
 CZezuriZI2::CZezuriZI2()
@@ -190,6 +191,7 @@ void CZezuriZI2::OnDestroy()
     StopTrackTimer(m_hWnd, &m_bTimerOn);
     delete m_pTransitionBmp;
     m_pTransitionBmp = NULL;
+    m_paintCache.Release();
     CWnd::OnDestroy();
 }
 
@@ -288,6 +290,7 @@ void CZezuriZI2::OnSysColorChange()
     CWnd::OnSysColorChange();
     delete m_pTransitionBmp;
     m_pTransitionBmp = NULL;
+    m_paintCache.Release();
     if (!m_bCustomBkColor)
         m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
     Invalidate();
@@ -405,6 +408,15 @@ LRESULT CZezuriZI2::OnSettingChange(WPARAM wParam, LPARAM lParam)
     m_nTransitionFrames = 0;
     m_nThemeState = -1;
     m_nPulse = 0;
+    m_paintCache.Release();
     Invalidate();
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
+}
+
+// The kept theme handle belongs to the old theme; the next themed paint
+// opens the new one. Nothing is redrawn here, as before it was kept.
+LRESULT CZezuriZI2::OnThemeChanged(WPARAM wParam, LPARAM lParam)
+{
+    m_paintCache.CloseTheme();
+    return DefWindowProc(WM_THEMECHANGED, wParam, lParam);
 }

@@ -11,6 +11,7 @@
 #include <uxtheme.h>
 
 #include "alphablendapi.h"
+#include "buttonpaintcache.h"
 
 class CZezuriZI2 : public CWnd
 {
@@ -64,6 +65,8 @@ public:
     // --- operations ---
     BOOL HitTestCursor();
     BOOL IsVistaOrLater();
+    // The paint pipeline's objects kept between paints (private implementation).
+    CButtonPaintCache& PaintCache() { return m_paintCache; }
 
 protected:
     // --- message map and handlers ---
@@ -94,9 +97,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
+
+private:
     // Ends a press without a click and redraws.
     void CancelPress();
     BOOL NotifyFocus(WORD nCode);
     // Tells screen readers of a change of state since the last time.
     void AnnounceState();
+
+    CButtonPaintCache m_paintCache;
 };

@@ -1,5 +1,7 @@
 #include "memorydc.h"
 
+#include "scratchbitmap.h"
+
 CMemoryDC::CMemoryDC(HDC hDC, RECT rc) : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
 {
     Attach(::CreateCompatibleDC(hDC));
@@ -11,6 +13,18 @@ CMemoryDC::CMemoryDC(HDC hDC, RECT rc) : m_hDestDC(hDC), m_rect(rc), m_hMemBitma
         m_hMemBitmap = hBitmap;
     else if (hBitmap)
         ::DeleteObject(hBitmap);
+    SetWindowOrg(rc.left, rc.top);
+}
+
+CMemoryDC::CMemoryDC(HDC hDC, RECT rc, HBITMAP hBuffer)
+    : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
+{
+    Attach(::CreateCompatibleDC(hDC));
+    if (!m_hDC)
+        return;
+    Select(hBuffer);
+    if (m_hOldObject)
+        ClearScratch(m_hDC, rc.right - rc.left, rc.bottom - rc.top);
     SetWindowOrg(rc.left, rc.top);
 }
 
@@ -34,7 +48,9 @@ void CMemoryDC::Select(HBITMAP hBitmap)
 
 CMemoryDC::~CMemoryDC()
 {
-    if (m_hMemBitmap)
+    // Only the buffer forms have a target, and they copy only a bitmap they
+    // could select.
+    if (m_hDestDC && m_hOldObject)
         ::BitBlt(m_hDestDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, m_hDC,
                  m_rect.left, m_rect.top, SRCCOPY);
     if (m_hOldObject)

@@ -1,0 +1,111 @@
+#include "scratchbitmap.h"
+
+#include <cstring>
+
+namespace {
+
+const int kKindDisplay = 1;
+const int kKindDevice = 2;
+const int kKindDib = 3;
+// A DIB of this depth or less carries a colour table, which a kept bitmap
+// would have to match as well: such a bitmap is never kept.
+const int kLastPalettedDepth = 8;
+
+}  // namespace
+
+CScratchBitmap::CScratchBitmap()
+    : m_hBitmap(nullptr), m_bLent(false), m_bFreeWhenReturned(false), m_cx(0), m_cy(0), m_format()
+{
+}
+
+CScratchBitmap::~CScratchBitmap() { Free(); }
+
+void CScratchBitmap::Free()
+{
+    // Deleting a bitmap that a context still holds would fail and leak it.
+    if (m_bLent) {
+        m_bFreeWhenReturned = true;
+        return;
+    }
+    if (m_hBitmap)
+        ::DeleteObject(m_hBitmap);
+    m_hBitmap = nullptr;
+    m_format = Format();
+}
+
+HBITMAP CScratchBitmap::Get(HDC hdcLike, int cx, int cy)
+{
+    Format format = {};
+    const bool bKnown = ReadFormat(hdcLike, &format);
+    if (m_hBitmap && bKnown && cx == m_cx && cy == m_cy && SameFormat(format, m_format))
+        return m_hBitmap;
+    Free();
+    m_hBitmap = ::CreateCompatibleBitmap(hdcLike, cx, cy);
+    m_cx = cx;
+    m_cy = cy;
+    if (bKnown)
+        m_format = format;
+    return m_hBitmap;
+}
+
+bool CScratchBitmap::ReadFormat(HDC hdcLike, Format* pFormat)
+{
+    switch (::GetObjectType(hdcLike)) {
+    case OBJ_DC:
+        pFormat->nKind = kKindDisplay;
+        pFormat->nBitsPixel = ::GetDeviceCaps(hdcLike, BITSPIXEL);
+        pFormat->nPlanes = ::GetDeviceCaps(hdcLike, PLANES);
+        return true;
+    case OBJ_MEMDC: {
+        DIBSECTION ds = {};
+        const int nSize = ::GetObjectA(::GetCurrentObject(hdcLike, OBJ_BITMAP), sizeof ds, &ds);
+        pFormat->nBitsPixel = ds.dsBm.bmBitsPixel;
+        pFormat->nPlanes = ds.dsBm.bmPlanes;
+        if (nSize == sizeof(BITMAP)) {
+            pFormat->nKind = kKindDevice;
+            return true;
+        }
+        if (nSize != sizeof ds || ds.dsBmih.biBitCount <= kLastPalettedDepth)
+            return false;
+        pFormat->nKind = kKindDib;
+        pFormat->dwCompression = ds.dsBmih.biCompression;
+        std::memcpy(pFormat->dwMasks, ds.dsBitfields, sizeof pFormat->dwMasks);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CScratchBitmap::SameFormat(const Format& a, const Format& b)
+{
+    return a.nKind != 0 && a.nKind == b.nKind && a.nBitsPixel == b.nBitsPixel && a.nPlanes == b.nPlanes &&
+           a.dwCompression == b.dwCompression && std::memcmp(a.dwMasks, b.dwMasks, sizeof a.dwMasks) == 0;
+}
+
+CScratchLease::CScratchLease(CScratchBitmap* pScratch, HDC hdcLike, int cx, int cy)
+    : m_pScratch(pScratch->m_bLent ? nullptr : pScratch), m_hBitmap(nullptr)
+{
+    if (m_pScratch) {
+        m_hBitmap = m_pScratch->Get(hdcLike, cx, cy);
+        m_pScratch->m_bLent = true;
+    } else {
+        m_hBitmap = ::CreateCompatibleBitmap(hdcLike, cx, cy);
+    }
+}
+
+CScratchLease::~CScratchLease()
+{
+    if (!m_pScratch) {
+        if (m_hBitmap)
+            ::DeleteObject(m_hBitmap);
+        return;
+    }
+    m_pScratch->m_bLent = false;
+    if (m_pScratch->m_bFreeWhenReturned) {
+        m_pScratch->m_bFreeWhenReturned = false;
+        m_pScratch->Free();
+    }
+}
+
+void ClearScratch(HDC hDC, int cx, int cy) { ::PatBlt(hDC, 0, 0, cx, cy, BLACKNESS); }

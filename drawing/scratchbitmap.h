@@ -1,0 +1,70 @@
+// CScratchBitmap: a bitmap that a control keeps from one paint to the next
+// instead of making and deleting one at every paint, which costs more than
+// a quarter of a plain face's whole paint (about 110 us under Wine).
+//
+// A CScratchLease lends it for a scope, as CreateCompatibleBitmap over the
+// given context would make it: the same size and the same pixel format. The
+// kept bitmap is lent while both match; otherwise it is replaced. Its pixels
+// are what the last paint left: the borrower clears it (ClearScratch) where
+// a new bitmap's zeros matter.
+#pragma once
+#include <afx.h>
+
+class CScratchBitmap
+{
+public:
+    CScratchBitmap();
+    ~CScratchBitmap();
+    CScratchBitmap(const CScratchBitmap&) = delete;
+    CScratchBitmap& operator=(const CScratchBitmap&) = delete;
+
+    // Nothing is freed while lent.
+    void Free();
+
+private:
+    friend class CScratchLease;
+
+    // What CreateCompatibleBitmap follows: the display's format for a window
+    // context, the selected bitmap's for a memory context.
+    struct Format {
+        int nKind;  // 0 none, 1 display, 2 device bitmap, 3 DIB section
+        int nBitsPixel;
+        int nPlanes;
+        DWORD dwCompression;
+        DWORD dwMasks[3];
+    };
+    static bool ReadFormat(HDC hdcLike, Format* pFormat);
+    static bool SameFormat(const Format& a, const Format& b);
+
+    HBITMAP Get(HDC hdcLike, int cx, int cy);
+
+    HBITMAP m_hBitmap;
+    bool m_bLent;
+    bool m_bFreeWhenReturned;
+    int m_cx;
+    int m_cy;
+    Format m_format;
+};
+
+// A scratch bitmap for the span of a scope. One already lent (a paint that
+// runs inside another paint of the same control) is not shared: the lease
+// then makes a bitmap of its own and deletes it at its end.
+class CScratchLease
+{
+public:
+    CScratchLease(CScratchBitmap* pScratch, HDC hdcLike, int cx, int cy);
+    ~CScratchLease();
+    CScratchLease(const CScratchLease&) = delete;
+    CScratchLease& operator=(const CScratchLease&) = delete;
+
+    // NULL when no bitmap could be made.
+    HBITMAP Bitmap() const { return m_hBitmap; }
+
+private:
+    CScratchBitmap* m_pScratch;  // NULL when the bitmap is the lease's own
+    HBITMAP m_hBitmap;
+};
+
+// Gives the cx x cy pixels of the bitmap selected in hDC the zeros of a
+// new compatible bitmap, the fourth bytes included.
+void ClearScratch(HDC hDC, int cx, int cy);
