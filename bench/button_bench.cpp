@@ -3,10 +3,13 @@
 // of the same size, timed alternately in the same run and painted the same
 // two ways: on the screen (RedrawWindow with an immediate update) and into a
 // memory DC (WM_PRINTCLIENT for the system's; the paint pipeline into the
-// same DC for ours, which do not answer WM_PRINTCLIENT). No cross-fade runs,
-// and the pulsing default button is painted at every even phase in turn.
-// Then the GDI objects left after 10^4 paints of each variant. Timings under
-// Wine are noisy; only the ratios of one run travel.
+// same DC for ours, which do not answer WM_PRINTCLIENT). No cross-fade runs
+// but in the fading state, which paints the middle frame of the fade from
+// hot to normal (the system's buttons do not fade: they paint normal), and
+// the pulsing default button is painted at every even phase in turn. Then
+// the GDI objects left after 10^4 paints of each variant, and where the time
+// of one paint goes. Timings under Wine are noisy; only the ratios of one
+// run travel.
 #include <windows.h>
 
 #include <algorithm>
@@ -14,10 +17,18 @@
 #include <functional>
 #include <vector>
 
+#include <vsstyle.h>
+
+#include <string>
+
 #include "benchclock.h"
+#include "buttonbehaviour.h"
 #include "buttonpaint.h"
+#include "buttonpaintcache.h"
 #include "handle_probe.h"
 #include "memorydc.h"
+#include "scratchbitmap.h"
+#include "themeapi.h"
 #include "zezurizi.h"
 #include "zezurizi2.h"
 #include "zezurizi2_image.h"
@@ -35,10 +46,11 @@ const int kCx = 100;
 const int kCy = 30;
 const int kPulsePhases = 41;
 const int kLeakPaints = 10000;
+const int kMidFade = 10;  // of the 20 frames from hot to normal
 
-enum State { kNormal, kHot, kPressed, kFocused, kPulsing, kDisabled };
-const char* const kStateNames[] = {"normal", "hot", "pressed", "focused", "pulsing", "disabled"};
-static_assert(sizeof kStateNames / sizeof kStateNames[0] == kDisabled + 1, "one name per state");
+enum State { kNormal, kHot, kPressed, kFocused, kPulsing, kDisabled, kFading };
+const char* const kStateNames[] = {"normal", "hot", "pressed", "focused", "pulsing", "disabled", "fading"};
+static_assert(sizeof kStateNames / sizeof kStateNames[0] == kFading + 1, "one name per state");
 
 void Pump()
 {
@@ -105,9 +117,18 @@ public:
         std::printf("   worst/push\n");
     }
 
+    CZezuriZI2& Custom() { return m_custom; }
+    HDC Screen() const { return m_screen; }
+
+    // A fading button's last paint was hot: its next paint starts the fade.
     void Show(State state)
     {
+        m_state = state;
         for (const Body& b : m_bodies) {
+            if (b.pCustom && state == kFading)
+                b.pCustom->m_nThemeState = PBS_HOT;
+            else if (b.pOwnerDraw && state == kFading)
+                b.pOwnerDraw->m_nThemeState = PBS_HOT;
             EnableWindow(b.hwnd, state != kDisabled);
             if (b.pCustom) {
                 b.pCustom->m_nPushed = state == kPressed;
@@ -190,7 +211,7 @@ public:
             const LONG before = zz::GdiHandlesFree();
             for (int i = 0; i < kLeakPaints; ++i) {
                 if (i % 500 == 0)
-                    Show(static_cast<State>(i / 500 % (kDisabled + 1)));
+                    Show(static_cast<State>(i / 500 % (kFading + 1)));
                 Steady(i);
                 if (i % 2)
                     RedrawWindow(m_bodies[b].hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -221,15 +242,21 @@ private:
         m_bodies.push_back({pszName, button.m_hWnd, nullptr, &button});
     }
 
-    // No cross-fade runs; the pulse steps through its even phases.
+    // No cross-fade runs but the one started in the fading state, held at
+    // its middle frame; the pulse steps through its even phases.
     void Steady(int run)
     {
         for (const Body& b : m_bodies) {
             if (b.pCustom)
-                b.pCustom->m_nTransitionFrames = 0, b.pCustom->m_nPulse = (run * 2) % kPulsePhases;
+                Steady(*b.pCustom, run);
             else if (b.pOwnerDraw)
-                b.pOwnerDraw->m_nTransitionFrames = 0, b.pOwnerDraw->m_nPulse = (run * 2) % kPulsePhases;
+                Steady(*b.pOwnerDraw, run);
         }
+    }
+    template <class TButton> void Steady(TButton& button, int run)
+    {
+        button.m_nTransitionFrames = m_state == kFading && button.m_pTransitionBmp ? kMidFade : 0;
+        button.m_nPulse = (run * 2) % kPulsePhases;
     }
 
     void PaintIntoMemory(const Body& body)
@@ -260,73 +287,135 @@ private:
     std::vector<Body> m_bodies;
     HDC m_screen = nullptr;
     HBITMAP m_bitmap = nullptr;
+    State m_state = kNormal;
 };
 
-typedef HANDLE(WINAPI* OpenThemeDataFn)(HWND, LPCWSTR);
-typedef HRESULT(WINAPI* CloseThemeDataFn)(HANDLE);
-typedef HRESULT(WINAPI* DrawThemeBackgroundFn)(HANDLE, HDC, int, int, const RECT*, const RECT*);
-
-// What the steps of one paint cost, each timed alone in the same run, to
-// show where a paint's time goes.
-void ReportSteps()
+// Where one paint of the plain custom control goes: each step of the
+// pipeline, in its order and with the arguments it passes, made on the
+// button itself and timed alone, the steps alternating in the same run.
+// The hooks are timed whole (background, transition, content) and then the
+// platform calls inside them.
+void ReportSteps(CZezuriZI2& button, HDC screen, State state)
 {
-    const HWND hwnd = CreateWindowExA(0, "BUTTON", "Button", WS_POPUP | WS_VISIBLE, 100, 300, kCx, kCy, nullptr,
-                                      nullptr, GetModuleHandleA(nullptr), nullptr);
-    const HDC screen = GetDC(nullptr);
-    const RECT rc = {0, 0, kCx, kCy};
+    const HWND hwnd = button.m_hWnd;
+    const HWND parent = GetParent(hwnd);
+    CRect rcClient;
+    button.GetClientRect(&rcClient);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(CDC::FromHandle(screen), kCx, kCy);
+    bitmap.CreateCompatibleBitmap(CDC::FromHandle(screen), rcClient.Width(), rcClient.Height());
     CMemoryDC dc(screen, &bitmap);
-    const HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    const OpenThemeDataFn open = reinterpret_cast<OpenThemeDataFn>(
-        reinterpret_cast<void*>(uxtheme ? GetProcAddress(uxtheme, "OpenThemeData") : nullptr));
-    const CloseThemeDataFn close = reinterpret_cast<CloseThemeDataFn>(
-        reinterpret_cast<void*>(uxtheme ? GetProcAddress(uxtheme, "CloseThemeData") : nullptr));
-    const DrawThemeBackgroundFn draw = reinterpret_cast<DrawThemeBackgroundFn>(
-        reinterpret_cast<void*>(uxtheme ? GetProcAddress(uxtheme, "DrawThemeBackground") : nullptr));
-    const HANDLE theme = open ? open(hwnd, L"BUTTON") : nullptr;
+    ButtonPaint::Paint(button, dc.m_hDC);
+    CButtonPaintCache& cache = button.PaintCache();
+    const HTHEME theme = cache.Theme(hwnd);
+    const int nState = button.m_nThemeState;
+    const UINT nFormat = ButtonPaint::TextFormat(button.GetStyle());
+    CRect rcContent = rcClient;
+    button.DrawThemedBackground(screen, &dc, theme, nState, &rcClient, &rcContent);
+    const std::wstring label = L"Button";
     struct Step {
         const char* pszName;
         std::function<void()> fn;
     };
     const std::vector<Step> steps = {
-        {"GetCursorPos + WindowFromPoint", [] {
+        {"the off-screen face: DC, kept bitmap, clear, copy", [&] {
+             CScratchLease buffer(&cache.m_buffer, dc.m_hDC, rcClient.Width(), rcClient.Height());
+             CMemoryDC face(dc.m_hDC, rcClient, buffer.Bitmap());
+         }},
+        {"  the same with a new bitmap", [&] { CMemoryDC face(dc.m_hDC, rcClient); }},
+        {"  CreateCompatibleDC + DeleteDC", [&] { DeleteDC(CreateCompatibleDC(dc.m_hDC)); }},
+        {"WM_CTLCOLORBTN to the parent", [&] {
+             SendMessageA(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(screen), reinterpret_cast<LPARAM>(hwnd));
+         }},
+        {"WM_QUERYUISTATE", [&] { button.SendMessage(WM_QUERYUISTATE); }},
+        {"style, enabled, focus", [&] {
+             button.GetStyle();
+             button.IsWindowEnabled();
+             GetFocus();
+         }},
+        {"HitTestCursor", [&] { button.HitTestCursor(); }},
+        {"  GetCapture", [] { GetCapture(); }},
+        {"  GetCursorPos", [] {
              POINT pt;
              GetCursorPos(&pt);
-             WindowFromPoint(pt);
          }},
-        {"OpenThemeData + CloseThemeData", [&] {
-             if (open && close)
-                 close(open(hwnd, L"BUTTON"));
+        {"  GetCursorInfo (the same point)", [] {
+             CURSORINFO ci = {sizeof ci};
+             GetCursorInfo(&ci);
          }},
-        {"DrawThemeBackground (push button)", [&] {
-             if (draw && theme)
-                 draw(theme, dc.m_hDC, 1, 1, &rc, nullptr);
+        {"  GetWindowRect", [&] {
+             RECT rc;
+             GetWindowRect(hwnd, &rc);
          }},
-        {"DrawTextA", [&] {
-             RECT r = rc;
-             DrawTextA(dc.m_hDC, "Button", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        {"  WindowFromPoint", [&] {
+             RECT rc;
+             GetWindowRect(hwnd, &rc);
+             WindowFromPoint(CPoint(rc.left + 5, rc.top + 5));
          }},
-        {"CreateCompatibleDC + DeleteDC", [&] { DeleteDC(CreateCompatibleDC(dc.m_hDC)); }},
-        {"CreateCompatibleBitmap + DeleteObject", [&] { DeleteObject(CreateCompatibleBitmap(screen, kCx, kCy)); }},
-        {"BitBlt of the button", [&] { BitBlt(dc.m_hDC, 0, 0, kCx, kCy, dc.m_hDC, 0, 0, SRCINVERT); }},
+        {"theme on: IsAppThemed, IsThemeActive, HighContrastOn", [] {
+             g_themeApi.IsAppThemed();
+             g_themeApi.IsThemeActive();
+             HighContrastOn();
+         }},
+        {"  OpenThemeData + CloseThemeData", [&] { g_themeApi.CloseThemeData(g_themeApi.OpenThemeData(hwnd, L"Button")); }},
+        {"animation on: IsVistaOrLater, ClientAreaAnimationOn", [&] {
+             button.IsVistaOrLater();
+             ClientAreaAnimationOn();
+         }},
+        {"DrawThemedBackground hook", [&] {
+             CRect rc = rcClient;
+             button.DrawThemedBackground(screen, &dc, theme, nState, &rcClient, &rc);
+         }},
+        {"  IsThemeBackgroundPartiallyTransparent", [&] {
+             g_themeApi.IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, nState);
+         }},
+        {"  DrawThemeParentBackground", [&] {
+             RECT rc = rcClient;
+             g_themeApi.DrawThemeParentBackground(hwnd, dc.m_hDC, &rc);
+         }},
+        {"  DrawThemeBackground", [&] {
+             g_themeApi.DrawThemeBackground(theme, dc.m_hDC, BP_PUSHBUTTON, nState, &rcClient, nullptr);
+         }},
+        {"  GetThemeBackgroundContentRect", [&] {
+             RECT rc;
+             g_themeApi.GetThemeBackgroundContentRect(theme, dc.m_hDC, BP_PUSHBUTTON, nState, &rcClient, &rc);
+         }},
+        {"DrawTransition hook", [&] {
+             CRect rc = rcContent;
+             button.DrawTransition(screen, &dc, theme, nState, &rcClient, &rc);
+         }},
+        {"DrawButtonContent hook", [&] {
+             button.DrawButtonContent(&dc, theme, 0, rcClient, rcContent, rcContent, nFormat, TRUE);
+         }},
+        {"  GetWindowText", [&] {
+             CString str;
+             button.GetWindowText(str);
+         }},
+        {"  DrawText, DT_CALCRECT", [&] {
+             CRect rc = rcContent;
+             dc.DrawText(CString("Button"), &rc, DT_CALCRECT | DT_SINGLELINE);
+         }},
+        {"  DrawThemeText", [&] {
+             CRect rc = rcContent;
+             g_themeApi.DrawThemeText(theme, dc.m_hDC, BP_PUSHBUTTON, nState, label.c_str(),
+                                      static_cast<int>(label.size()), nFormat, 0, &rc);
+         }},
+        {"the whole paint", [&] { ButtonPaint::Paint(button, dc.m_hDC); }},
     };
     std::vector<std::vector<double>> times(steps.size());
     for (int run = 0; run < kWarmUp + 2 * kRuns; ++run)
         for (size_t i = 0; i < steps.size(); ++i) {
+            button.m_nTransitionFrames = 0;
+            button.m_nPulse = run * 2 % kPulsePhases;
             const double start = Microseconds();
             steps[i].fn();
             GdiFlush();
             if (run >= kWarmUp)
                 times[i].push_back(Microseconds() - start);
         }
-    std::printf("\nSteps of a paint, median of %d, microseconds\n", 2 * kRuns);
+    std::printf("\nSteps of a paint of ZI2 into memory, %s, median of %d, microseconds\n", kStateNames[state],
+                2 * kRuns);
     for (size_t i = 0; i < steps.size(); ++i)
-        std::printf("%-40s %8.1f\n", steps[i].pszName, Median(times[i]));
-    if (theme && close)
-        close(theme);
-    ReleaseDC(nullptr, screen);
-    DestroyWindow(hwnd);
+        std::printf("%-56s %8.1f\n", steps[i].pszName, Median(times[i]));
 }
 
 }  // namespace
@@ -338,11 +427,15 @@ int main()
                 "link (link), and of the dearest of ours to its push button (push)\n",
                 kCx, kCy, kRuns);
     bench.PrintHeader();
-    for (State state : {kNormal, kHot, kPressed, kFocused, kPulsing, kDisabled}) {
+    for (State state : {kNormal, kHot, kPressed, kFocused, kPulsing, kDisabled, kFading}) {
         bench.Show(state);
         bench.Report(state);
     }
     bench.ReportHandles();
-    ReportSteps();
+    for (State state : {kNormal, kPulsing}) {
+        bench.Show(state);
+        bench.Aim(bench.Custom().m_hWnd, state);
+        ReportSteps(bench.Custom(), bench.Screen(), state);
+    }
     return 0;
 }

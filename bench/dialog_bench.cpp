@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "benchclock.h"
@@ -243,6 +244,153 @@ void RunPlainFirst()
     DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), nullptr, PlainProc, 0);
 }
 
+// --- where the first task dialog's time goes ---
+
+// Phases of one run of the first task dialog, and the steps of its
+// WM_INITDIALOG handler, microseconds; one vector per row, one value a run.
+struct InitProfile {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> times;
+    void Add(size_t i, const std::string& name, double t)
+    {
+        if (names.size() <= i) {
+            names.push_back(name);
+            times.emplace_back();
+        }
+        times[i].push_back(t);
+    }
+} g_profile;
+
+// The first task dialog whose WM_INITDIALOG goes through the same steps as
+// CTaskDialogQK's, in its order and with its arguments, each one timed.
+class CSteppedFirstDialog : public CTaskDialogQK
+{
+public:
+    CSteppedFirstDialog()
+        : CTaskDialogQK(nullptr, GetModuleHandleA(nullptr), kTitle, kInstruction, kContent,
+                        TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE))
+    {
+    }
+    double m_initStart = 0, m_initEnd = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        m_initStart = Microseconds();
+        m_nStep = 0;
+        Step("CDialog::OnInitDialog", [&] { CDialog::OnInitDialog(); });
+        HDC hdc = nullptr;
+        Step("GetDC", [&] { hdc = ::GetDC(m_hWnd); });
+        CDC* pDC = CDC::FromHandle(hdc);
+        Step("picture: SubclassDlgItem", [&] { m_picture.SubclassDlgItem(m_nSeparatorID - 1, this); });
+        Fit("instruction", m_mainInstruction, m_nSeparatorID - 2, 1.6, pDC);
+        Fit("content", m_content, m_nSeparatorID - 3, 1.2, pDC);
+        Step("ReleaseDC", [&] { ::ReleaseDC(m_hWnd, hdc); });
+        Step("separator hidden", [&] { GetDlgItem(m_nSeparatorID)->ShowWindow(SW_HIDE); });
+        m_initEnd = Microseconds();
+        return TRUE;
+    }
+
+private:
+    void Step(const std::string& name, const std::function<void()>& fn)
+    {
+        const double start = Microseconds();
+        fn();
+        g_profile.Add(m_nStep++, name, Microseconds() - start);
+    }
+    // The instruction's and the content's share: font, cut, fit, growth.
+    void Fit(const char* pszWhich, CStaticQK_Text& text, int nID, double dScale, CDC* pDC)
+    {
+        auto name = [&](const char* pszStep) { return std::string(pszWhich) + ": " + pszStep; };
+        Step(name("SubclassDlgItem"), [&] { text.SubclassDlgItem(nID, this); });
+        Step(name("SetFontScale"), [&] { text.SetFontScale(dScale); });
+        int nRoom = 0;
+        Step(name("room below (monitor work area)"), [&] {
+            MONITORINFO mi = {sizeof mi};
+            CRect rc;
+            GetWindowRect(&rc);
+            GetMonitorInfoA(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &mi);
+            nRoom = mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
+        });
+        Step(name("CutTextToHeight"), [&] {
+            CRect rcText;
+            text.GetClientRect(&rcText);
+            text.CutTextToHeight(pDC, rcText.Height() + nRoom);
+        });
+        CRect rcOld;
+        int nGrowth = 0;
+        Step(name("FitHeightToText"), [&] { nGrowth = text.FitHeightToText(pDC, &rcOld); });
+        Step(name("dialog grown, windows below moved"), [&] {
+            if (nGrowth <= 0)
+                return;
+            CRect rc;
+            GetWindowRect(&rc);
+            SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
+            int pair[2] = {rcOld.bottom, nGrowth};
+            EnumChildWindows(m_hWnd, MoveChildBelow, reinterpret_cast<LPARAM>(pair));
+        });
+    }
+    size_t m_nStep = 0;
+};
+
+// The real dialog with its WM_INITDIALOG timed whole.
+class CTimedFirstDialog : public CTaskDialogQK
+{
+public:
+    CTimedFirstDialog()
+        : CTaskDialogQK(nullptr, GetModuleHandleA(nullptr), kTitle, kInstruction, kContent,
+                        TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE))
+    {
+    }
+    double m_initStart = 0, m_initEnd = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        m_initStart = Microseconds();
+        const BOOL b = CTaskDialogQK::OnInitDialog();
+        m_initEnd = Microseconds();
+        return b;
+    }
+};
+
+void InitFigures()
+{
+    std::vector<double> phases[4];
+    for (int run = 0; run < kWarmUp + kRuns; ++run) {
+        double built = 0, initStart = 0, initEnd = 0;
+        const double painted = TimeDialog(IDNO, [&] {
+            CTimedFirstDialog dlg;
+            built = Microseconds();
+            dlg.DoModal();
+            initStart = dlg.m_initStart, initEnd = dlg.m_initEnd;
+        }, nullptr) + g_watch.start;
+        TimeDialog(IDNO, [] {
+            CSteppedFirstDialog dlg;
+            dlg.DoModal();
+        }, nullptr);
+        if (run < kWarmUp)
+            continue;
+        phases[0].push_back(built - g_watch.start);
+        phases[1].push_back(initStart - built);
+        phases[2].push_back(initEnd - initStart);
+        phases[3].push_back(painted - initEnd);
+    }
+    std::printf("\nThe first task dialog, phases, median of %d, microseconds\n", kRuns);
+    const char* const kPhases[] = {"construction (template)", "DoModal to WM_INITDIALOG", "WM_INITDIALOG",
+                                   "WM_INITDIALOG to fully painted"};
+    for (int i = 0; i < 4; ++i)
+        std::printf("%-44s %10.0f\n", kPhases[i], Median(phases[i]));
+    std::printf("\nIts WM_INITDIALOG step by step, median of %d, microseconds\n", kRuns);
+    double sum = 0;
+    for (size_t i = 0; i < g_profile.names.size(); ++i) {
+        std::vector<double> t(g_profile.times[i].begin() + kWarmUp, g_profile.times[i].end());
+        sum += Median(t);
+        std::printf("%-44s %10.0f\n", g_profile.names[i].c_str(), Median(t));
+    }
+    std::printf("%-44s %10.0f\n", "sum of the steps' medians", sum);
+}
+
 void DialogFigures()
 {
     std::vector<double> first[3], firstRepaint[3], tasks[2], tasksRepaint[2];
@@ -406,6 +554,7 @@ int main()
         DialogFigures();
     else
         std::printf("No TaskDialogIndirect in this configuration: dialogs not timed\n");
+    InitFigures();
     UnhookWindowsHookEx(hCallWndProcRet);
     UnhookWindowsHookEx(hGetMessage);
     std::fflush(stdout);

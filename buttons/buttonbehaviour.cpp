@@ -33,12 +33,15 @@ BOOL CursorOverButton(HWND hWnd)
 {
     if (!hWnd)
         return FALSE;
-    const HWND hCapture = ::GetCapture();
-    if (hCapture && hCapture != hWnd)
-        return FALSE;
+    // The capture is asked after the cursor, not before: either condition
+    // alone answers FALSE, and the question of the capture costs a call to
+    // the Wine server that a cursor outside the button makes needless.
     POINT pt;
     RECT rcWindow;
     if (!::GetCursorPos(&pt) || !::GetWindowRect(hWnd, &rcWindow) || !::PtInRect(&rcWindow, pt))
+        return FALSE;
+    const HWND hCapture = ::GetCapture();
+    if (hCapture && hCapture != hWnd)
         return FALSE;
     const HWND hUnder = ::WindowFromPoint(pt);
     if (!hUnder || !::IsWindowEnabled(hUnder))

@@ -4,9 +4,8 @@
 
 namespace {
 
-const int kKindDisplay = 1;
-const int kKindDevice = 2;
-const int kKindDib = 3;
+const int kKindDevice = 1;
+const int kKindDib = 2;
 // A DIB of this depth or less carries a colour table, which a kept bitmap
 // would have to match as well: such a bitmap is never kept.
 const int kLastPalettedDepth = 8;
@@ -52,7 +51,9 @@ bool CScratchBitmap::ReadFormat(HDC hdcLike, Format* pFormat)
 {
     switch (::GetObjectType(hdcLike)) {
     case OBJ_DC:
-        pFormat->nKind = kKindDisplay;
+        // A window context's compatible bitmap is a device bitmap of the
+        // display's depth, as is a memory context's over such a bitmap.
+        pFormat->nKind = kKindDevice;
         pFormat->nBitsPixel = ::GetDeviceCaps(hdcLike, BITSPIXEL);
         pFormat->nPlanes = ::GetDeviceCaps(hdcLike, PLANES);
         return true;

@@ -27,7 +27,7 @@ private:
     // What CreateCompatibleBitmap follows: the display's format for a window
     // context, the selected bitmap's for a memory context.
     struct Format {
-        int nKind;  // 0 none, 1 display, 2 device bitmap, 3 DIB section
+        int nKind;  // 0 none, 1 device bitmap, 2 DIB section
         int nBitsPixel;
         int nPlanes;
         DWORD dwCompression;

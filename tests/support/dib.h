@@ -65,6 +65,12 @@ public:
         GdiFlush();
         return DibColor(m_bits[y * m_cx + x]);
     }
+    // Every pixel, rows top to bottom, fourth bytes included.
+    const DWORD* Bits() const
+    {
+        GdiFlush();
+        return m_bits;
+    }
     BYTE FourthByte(int x, int y) const
     {
         GdiFlush();
