@@ -304,6 +304,8 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(CDC::FromHandle(screen), rcClient.Width(), rcClient.Height());
     CMemoryDC dc(screen, &bitmap);
+    CBitmap other;
+    other.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height());
     ButtonPaint::Paint(button, dc.m_hDC);
     CButtonPaintCache& cache = button.PaintCache();
     const HTHEME theme = cache.Theme(hwnd);
@@ -317,12 +319,18 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
         std::function<void()> fn;
     };
     const std::vector<Step> steps = {
-        {"the off-screen face: DC, kept bitmap, clear, copy", [&] {
+        {"the off-screen face: kept DC and bitmap, clear, copy", [&] {
              CScratchLease buffer(&cache.m_buffer, dc.m_hDC, rcClient.Width(), rcClient.Height());
-             CMemoryDC face(dc.m_hDC, rcClient, buffer.Bitmap());
+             CMemoryDC face(dc.m_hDC, rcClient, buffer);
          }},
         {"  the same with a new bitmap", [&] { CMemoryDC face(dc.m_hDC, rcClient); }},
         {"  CreateCompatibleDC + DeleteDC", [&] { DeleteDC(CreateCompatibleDC(dc.m_hDC)); }},
+        {"  a device bitmap selected into a new DC and deselected", [&] {
+             const HDC h = CreateCompatibleDC(dc.m_hDC);
+             const HGDIOBJ old = SelectObject(h, other.m_hObject);
+             SelectObject(h, old);
+             DeleteDC(h);
+         }},
         {"WM_CTLCOLORBTN to the parent", [&] {
              SendMessageA(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(screen), reinterpret_cast<LPARAM>(hwnd));
          }},

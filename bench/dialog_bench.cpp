@@ -120,6 +120,9 @@ double TimeDialog(UINT nEndId, const std::function<void()>& run, std::vector<dou
     return g_watch.painted - g_watch.start;
 }
 
+// When the last plain or system dialog got WM_INITDIALOG (TDN_CREATED).
+double g_initArrived = 0;
+
 typedef HRESULT(WINAPI* TaskDialogIndirectFn)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 TaskDialogIndirectFn g_pfnTaskDialogIndirect;
 
@@ -139,6 +142,13 @@ WCHAR* Wide(const char* psz)
     return w;
 }
 
+HRESULT CALLBACK OnSystemNotification(HWND, UINT uNotification, WPARAM, LPARAM, LONG_PTR)
+{
+    if (uNotification == TDN_CREATED)
+        g_initArrived = Microseconds();
+    return S_OK;
+}
+
 // The system's task dialog has no bitmap picture: the information icon
 // stands for it.
 void RunSystemFirst()
@@ -151,6 +161,7 @@ void RunSystemFirst()
     config.pszContent = Wide(kContent);
     config.pszMainIcon = TD_INFORMATION_ICON;
     config.dwCommonButtons = TDCBF_YES_BUTTON | TDCBF_NO_BUTTON;
+    config.pfCallback = OnSystemNotification;
     g_pfnTaskDialogIndirect(&config, nullptr, nullptr, nullptr);
 }
 
@@ -227,6 +238,8 @@ const WORD kStaticAtom = 0x0082;
 
 INT_PTR CALLBACK PlainProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM)
 {
+    if (uMsg == WM_INITDIALOG)
+        g_initArrived = Microseconds();
     if (uMsg == WM_COMMAND && (LOWORD(wParam) == IDYES || LOWORD(wParam) == IDNO))
         EndDialog(hDlg, LOWORD(wParam));
     return uMsg == WM_INITDIALOG;
@@ -271,12 +284,10 @@ public:
                         TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE))
     {
     }
-    double m_initStart = 0, m_initEnd = 0;
 
 protected:
     BOOL OnInitDialog() override
     {
-        m_initStart = Microseconds();
         m_nStep = 0;
         Step("CDialog::OnInitDialog", [&] { CDialog::OnInitDialog(); });
         HDC hdc = nullptr;
@@ -287,7 +298,6 @@ protected:
         Fit("content", m_content, m_nSeparatorID - 3, 1.2, pDC);
         Step("ReleaseDC", [&] { ::ReleaseDC(m_hWnd, hdc); });
         Step("separator hidden", [&] { GetDlgItem(m_nSeparatorID)->ShowWindow(SW_HIDE); });
-        m_initEnd = Microseconds();
         return TRUE;
     }
 
@@ -320,12 +330,16 @@ private:
         CRect rcOld;
         int nGrowth = 0;
         Step(name("FitHeightToText"), [&] { nGrowth = text.FitHeightToText(pDC, &rcOld); });
-        Step(name("dialog grown, windows below moved"), [&] {
+        Step(name("dialog grown"), [&] {
             if (nGrowth <= 0)
                 return;
             CRect rc;
             GetWindowRect(&rc);
             SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
+        });
+        Step(name("windows below moved"), [&] {
+            if (nGrowth <= 0)
+                return;
             int pair[2] = {rcOld.bottom, nGrowth};
             EnumChildWindows(m_hWnd, MoveChildBelow, reinterpret_cast<LPARAM>(pair));
         });
@@ -356,7 +370,7 @@ protected:
 
 void InitFigures()
 {
-    std::vector<double> phases[4];
+    std::vector<double> phases[4], otherPhases[2][2];
     for (int run = 0; run < kWarmUp + kRuns; ++run) {
         double built = 0, initStart = 0, initEnd = 0;
         const double painted = TimeDialog(IDNO, [&] {
@@ -365,13 +379,23 @@ void InitFigures()
             dlg.DoModal();
             initStart = dlg.m_initStart, initEnd = dlg.m_initEnd;
         }, nullptr) + g_watch.start;
+        const double start = g_watch.start;
         TimeDialog(IDNO, [] {
             CSteppedFirstDialog dlg;
             dlg.DoModal();
         }, nullptr);
+        double others[2][2];
+        const std::function<void()> runs[2] = {RunPlainFirst, RunSystemFirst};
+        for (int i = 0; i < 2; ++i) {
+            const double total = TimeDialog(IDNO, runs[i], nullptr);
+            others[i][0] = g_initArrived - g_watch.start;
+            others[i][1] = total - others[i][0];
+        }
         if (run < kWarmUp)
             continue;
-        phases[0].push_back(built - g_watch.start);
+        for (int i = 0; i < 2; ++i)
+            otherPhases[i][0].push_back(others[i][0]), otherPhases[i][1].push_back(others[i][1]);
+        phases[0].push_back(built - start);
         phases[1].push_back(initStart - built);
         phases[2].push_back(initEnd - initStart);
         phases[3].push_back(painted - initEnd);
@@ -381,6 +405,13 @@ void InitFigures()
                                    "WM_INITDIALOG to fully painted"};
     for (int i = 0; i < 4; ++i)
         std::printf("%-44s %10.0f\n", kPhases[i], Median(phases[i]));
+    const char* const kOthers[] = {"plain dialog", "TaskDialogIndirect"};
+    for (int i = 0; i < 2; ++i) {
+        std::printf("%-44s %10.0f\n", (std::string(kOthers[i]) + ": start to WM_INITDIALOG").c_str(),
+                    Median(otherPhases[i][0]));
+        std::printf("%-44s %10.0f\n", (std::string(kOthers[i]) + ": WM_INITDIALOG to fully painted").c_str(),
+                    Median(otherPhases[i][1]));
+    }
     std::printf("\nIts WM_INITDIALOG step by step, median of %d, microseconds\n", kRuns);
     double sum = 0;
     for (size_t i = 0; i < g_profile.names.size(); ++i) {

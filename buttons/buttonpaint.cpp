@@ -195,7 +195,7 @@ void DrawPulse(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, RECT* prc
 {
     const CRect rcClient = *prcClient;
     CScratchLease glow(&button.PaintCache().m_glow, hdcPaint, rcClient.Width(), rcClient.Height());
-    CMemoryDC glowDC(pDC->m_hDC, glow.Bitmap());
+    CMemoryDC glowDC(pDC->m_hDC, glow);
     ClearScratch(glowDC.m_hDC, rcClient.Width(), rcClient.Height());
     const CAlphaBlendApi& blend = button.m_alphaBlend;
     blend.BlendRect(glowDC.m_hDC, rcClient, pDC->m_hDC, rcClient, kOpaque);
@@ -266,7 +266,7 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
     button.GetClientRect(&rcClient);
     CButtonPaintCache& cache = button.PaintCache();
     CScratchLease buffer(&cache.m_buffer, hdcPaint, rcClient.Width(), rcClient.Height());
-    CMemoryDC dc(hdcPaint, rcClient, buffer.Bitmap());
+    CMemoryDC dc(hdcPaint, rcClient, buffer);
     CRect rcContent = rcClient;
     const COLORREF crFocusBk = button.m_crBkColor;
 

@@ -211,7 +211,7 @@ void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint,
 {
     const CRect rc(*prcClient);
     CScratchLease picture(&pButton->PaintCache().m_picture, pDC->GetSafeHdc(), rc.Width(), rc.Height());
-    CMemoryDC pictureDC(pDC->GetSafeHdc(), picture.Bitmap());
+    CMemoryDC pictureDC(pDC->GetSafeHdc(), picture);
     ClearScratch(pictureDC, rc.Width(), rc.Height());
     FillBackground(pButton, &pictureDC, rc);
     pButton->TBase::DrawThemedBackground(hdcPaint, &pictureDC, hTheme,

@@ -2,7 +2,8 @@
 
 #include "scratchbitmap.h"
 
-CMemoryDC::CMemoryDC(HDC hDC, RECT rc) : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
+CMemoryDC::CMemoryDC(HDC hDC, RECT rc)
+    : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr), m_bBorrowedDC(false)
 {
     Attach(::CreateCompatibleDC(hDC));
     if (!m_hDC)
@@ -16,15 +17,13 @@ CMemoryDC::CMemoryDC(HDC hDC, RECT rc) : m_hDestDC(hDC), m_rect(rc), m_hMemBitma
     SetWindowOrg(rc.left, rc.top);
 }
 
-CMemoryDC::CMemoryDC(HDC hDC, RECT rc, HBITMAP hBuffer)
-    : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
+CMemoryDC::CMemoryDC(HDC hDC, RECT rc, const CScratchLease& buffer)
+    : m_hDestDC(hDC), m_rect(rc), m_hMemBitmap(nullptr), m_hOldObject(nullptr), m_bBorrowedDC(false)
 {
-    Attach(::CreateCompatibleDC(hDC));
-    if (!m_hDC)
+    Borrow(hDC, buffer);
+    if (!m_hDC || (!m_bBorrowedDC && !m_hOldObject))
         return;
-    Select(hBuffer);
-    if (m_hOldObject)
-        ClearScratch(m_hDC, rc.right - rc.left, rc.bottom - rc.top);
+    ClearScratch(m_hDC, rc.right - rc.left, rc.bottom - rc.top);
     SetWindowOrg(rc.left, rc.top);
 }
 
@@ -34,10 +33,27 @@ CMemoryDC::CMemoryDC(HDC hDC, CBitmap* pBitmap)
 }
 
 CMemoryDC::CMemoryDC(HDC hDC, HBITMAP hBitmap)
-    : m_hDestDC(nullptr), m_rect(), m_hMemBitmap(nullptr), m_hOldObject(nullptr)
+    : m_hDestDC(nullptr), m_rect(), m_hMemBitmap(nullptr), m_hOldObject(nullptr), m_bBorrowedDC(false)
 {
     Attach(::CreateCompatibleDC(hDC));
     Select(hBitmap);
+}
+
+CMemoryDC::CMemoryDC(HDC hDC, const CScratchLease& scratch)
+    : m_hDestDC(nullptr), m_rect(), m_hMemBitmap(nullptr), m_hOldObject(nullptr), m_bBorrowedDC(false)
+{
+    Borrow(hDC, scratch);
+}
+
+void CMemoryDC::Borrow(HDC hDC, const CScratchLease& scratch)
+{
+    if (scratch.Dc()) {
+        Attach(scratch.Dc());
+        m_bBorrowedDC = true;
+        return;
+    }
+    Attach(::CreateCompatibleDC(hDC));
+    Select(scratch.Bitmap());
 }
 
 void CMemoryDC::Select(HBITMAP hBitmap)
@@ -49,8 +65,8 @@ void CMemoryDC::Select(HBITMAP hBitmap)
 CMemoryDC::~CMemoryDC()
 {
     // Only the buffer forms have a target, and they copy only a bitmap they
-    // could select.
-    if (m_hDestDC && m_hOldObject)
+    // could select or were lent selected.
+    if (m_hDestDC && (m_hOldObject || m_bBorrowedDC))
         ::BitBlt(m_hDestDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, m_hDC,
                  m_rect.left, m_rect.top, SRCCOPY);
     if (m_hOldObject)
@@ -58,4 +74,6 @@ CMemoryDC::~CMemoryDC()
     if (m_hMemBitmap)
         ::DeleteObject(m_hMemBitmap);
     m_hMemBitmap = nullptr;
+    if (m_bBorrowedDC)
+        Detach();
 }

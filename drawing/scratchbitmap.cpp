@@ -13,42 +13,63 @@ const int kLastPalettedDepth = 8;
 }  // namespace
 
 CScratchBitmap::CScratchBitmap()
-    : m_hBitmap(nullptr), m_bLent(false), m_bFreeWhenReturned(false), m_cx(0), m_cy(0), m_format()
+    : m_hBitmap(nullptr), m_hDC(nullptr), m_hOldBitmap(nullptr), m_bLent(false), m_bFreeWhenReturned(false),
+      m_cx(0), m_cy(0), m_format()
 {
 }
 
-CScratchBitmap::~CScratchBitmap() { Free(); }
+CScratchBitmap::~CScratchBitmap()
+{
+    m_bLent = false;
+    Free();
+}
 
 void CScratchBitmap::Free()
 {
-    // Deleting a bitmap that a context still holds would fail and leak it.
+    // Deleting a bitmap that a context of a running paint still holds would
+    // fail and leak it.
     if (m_bLent) {
         m_bFreeWhenReturned = true;
         return;
     }
+    if (m_hDC) {
+        ::SelectObject(m_hDC, m_hOldBitmap);
+        ::DeleteDC(m_hDC);
+    }
     if (m_hBitmap)
         ::DeleteObject(m_hBitmap);
     m_hBitmap = nullptr;
+    m_hDC = nullptr;
+    m_hOldBitmap = nullptr;
     m_format = Format();
 }
 
-HBITMAP CScratchBitmap::Get(HDC hdcLike, int cx, int cy)
+void CScratchBitmap::Prepare(HDC hdcLike, int cx, int cy)
 {
     Format format = {};
     const bool bKnown = ReadFormat(hdcLike, &format);
     if (m_hBitmap && bKnown && cx == m_cx && cy == m_cy && SameFormat(format, m_format))
-        return m_hBitmap;
+        return;
     Free();
     m_hBitmap = ::CreateCompatibleBitmap(hdcLike, cx, cy);
     m_cx = cx;
     m_cy = cy;
-    if (bKnown)
-        m_format = format;
-    return m_hBitmap;
+    if (!bKnown || !m_hBitmap)
+        return;
+    m_format = format;
+    m_hDC = ::CreateCompatibleDC(hdcLike);
+    m_hOldBitmap = m_hDC ? ::SelectObject(m_hDC, m_hBitmap) : nullptr;
+    if (m_hOldBitmap && ::SaveDC(m_hDC))
+        return;
+    if (m_hDC)
+        ::DeleteDC(m_hDC);
+    m_hDC = nullptr;
+    m_hOldBitmap = nullptr;
 }
 
 bool CScratchBitmap::ReadFormat(HDC hdcLike, Format* pFormat)
 {
+    pFormat->dwLayout = ::GetLayout(hdcLike);
     switch (::GetObjectType(hdcLike)) {
     case OBJ_DC:
         // A window context's compatible bitmap is a device bitmap of the
@@ -81,17 +102,25 @@ bool CScratchBitmap::ReadFormat(HDC hdcLike, Format* pFormat)
 bool CScratchBitmap::SameFormat(const Format& a, const Format& b)
 {
     return a.nKind != 0 && a.nKind == b.nKind && a.nBitsPixel == b.nBitsPixel && a.nPlanes == b.nPlanes &&
-           a.dwCompression == b.dwCompression && std::memcmp(a.dwMasks, b.dwMasks, sizeof a.dwMasks) == 0;
+           a.dwCompression == b.dwCompression && std::memcmp(a.dwMasks, b.dwMasks, sizeof a.dwMasks) == 0 &&
+           a.dwLayout == b.dwLayout;
 }
 
 CScratchLease::CScratchLease(CScratchBitmap* pScratch, HDC hdcLike, int cx, int cy)
-    : m_pScratch(pScratch->m_bLent ? nullptr : pScratch), m_hBitmap(nullptr)
+    : m_pScratch(pScratch->m_bLent ? nullptr : pScratch), m_hBitmap(nullptr), m_hDC(nullptr)
 {
-    if (m_pScratch) {
-        m_hBitmap = m_pScratch->Get(hdcLike, cx, cy);
-        m_pScratch->m_bLent = true;
-    } else {
+    if (!m_pScratch) {
         m_hBitmap = ::CreateCompatibleBitmap(hdcLike, cx, cy);
+        return;
+    }
+    m_pScratch->Prepare(hdcLike, cx, cy);
+    m_pScratch->m_bLent = true;
+    m_hBitmap = m_pScratch->m_hBitmap;
+    m_hDC = m_pScratch->m_hDC;
+    if (m_hDC) {
+        // Back to the state saved after the selection, and saved again.
+        ::RestoreDC(m_hDC, -1);
+        ::SaveDC(m_hDC);
     }
 }
 

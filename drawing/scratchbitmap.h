@@ -1,12 +1,14 @@
-// CScratchBitmap: a bitmap that a control keeps from one paint to the next
-// instead of making and deleting one at every paint, which costs more than
-// a quarter of a plain face's whole paint (about 110 us under Wine).
+// CScratchBitmap: a bitmap that a control keeps from one paint to the next,
+// selected into a memory context of its own, instead of making, selecting
+// and deleting one at every paint. Under Wine, selecting a device bitmap
+// into a context costs about 100 us, a quarter of a plain button's paint.
 //
 // A CScratchLease lends it for a scope, as CreateCompatibleBitmap over the
 // given context would make it: the same size and the same pixel format. The
-// kept bitmap is lent while both match; otherwise it is replaced. Its pixels
-// are what the last paint left: the borrower clears it (ClearScratch) where
-// a new bitmap's zeros matter.
+// kept bitmap is lent while both match; otherwise it is replaced. Its
+// context is lent in the state of a new one (SaveDC after the selection,
+// RestoreDC at every lease); its pixels are what the last paint left: the
+// borrower clears them (ClearScratch) where a new bitmap's zeros matter.
 #pragma once
 #include <afx.h>
 
@@ -24,21 +26,26 @@ public:
 private:
     friend class CScratchLease;
 
-    // What CreateCompatibleBitmap follows: the display's format for a window
-    // context, the selected bitmap's for a memory context.
+    // What CreateCompatibleBitmap and CreateCompatibleDC follow: the
+    // display's format for a window context, the selected bitmap's for a
+    // memory context; and the context's layout.
     struct Format {
         int nKind;  // 0 none, 1 device bitmap, 2 DIB section
         int nBitsPixel;
         int nPlanes;
         DWORD dwCompression;
         DWORD dwMasks[3];
+        DWORD dwLayout;
     };
     static bool ReadFormat(HDC hdcLike, Format* pFormat);
     static bool SameFormat(const Format& a, const Format& b);
 
-    HBITMAP Get(HDC hdcLike, int cx, int cy);
+    // Makes the bitmap and its context anew unless they match.
+    void Prepare(HDC hdcLike, int cx, int cy);
 
     HBITMAP m_hBitmap;
+    HDC m_hDC;  // m_hBitmap selected, the state saved; NULL if it could not be made
+    HGDIOBJ m_hOldBitmap;
     bool m_bLent;
     bool m_bFreeWhenReturned;
     int m_cx;
@@ -48,7 +55,8 @@ private:
 
 // A scratch bitmap for the span of a scope. One already lent (a paint that
 // runs inside another paint of the same control) is not shared: the lease
-// then makes a bitmap of its own and deletes it at its end.
+// then makes a bitmap of its own, without a context, and deletes it at its
+// end.
 class CScratchLease
 {
 public:
@@ -59,10 +67,14 @@ public:
 
     // NULL when no bitmap could be made.
     HBITMAP Bitmap() const { return m_hBitmap; }
+    // The kept context with Bitmap() selected, in a new context's state; NULL
+    // when there is none (the borrower then selects Bitmap() into its own).
+    HDC Dc() const { return m_hDC; }
 
 private:
     CScratchBitmap* m_pScratch;  // NULL when the bitmap is the lease's own
     HBITMAP m_hBitmap;
+    HDC m_hDC;
 };
 
 // Gives the cx x cy pixels of the bitmap selected in hDC the zeros of a
