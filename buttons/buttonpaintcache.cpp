@@ -37,4 +37,5 @@ void CButtonPaintCache::Release()
     m_buffer.Free();
     m_glow.Free();
     m_picture.Free();
+    m_image.Free();
 }

@@ -1,6 +1,8 @@
 // CButtonPaintCache: what a push button keeps from one paint to the next so
-// that a paint makes no objects of its own: the off-screen face, the scratch
-// bitmaps of the pulse and of the task face, and the button's theme handle.
+// that a paint makes fewer objects of its own: the off-screen face, the
+// scratch bitmaps of the pulse, of the task face and of the image variants'
+// picture, and the button's theme handle. (The image effects still make
+// theirs.)
 //
 // Private to the paint pipeline; each button flavour holds one. What is kept
 // changes no pixel: a bitmap is remade when the size or the pixel format it
@@ -32,6 +34,7 @@ public:
     CScratchBitmap m_buffer;   // the face, copied to the screen at the end of a paint
     CScratchBitmap m_glow;     // the pulse's hot look
     CScratchBitmap m_picture;  // the task face's theme picture
+    CScratchBitmap m_image;    // the image variants' picture over its fill, read by the effects
 
 private:
     HTHEME m_hTheme;
