@@ -5,6 +5,9 @@
 // seconds, so that a broken test fails instead of hanging.
 // Wine swallows a fault inside a timer callback: a step that faults just
 // stops there, so a test whose checks are in a step should see it finish.
+// The pointer is parked in the screen's bottom right corner first: the X
+// server keeps it wherever the program before left it, and a button under
+// it would come up hot and look different from run to run.
 #pragma once
 #include <afxwin.h>
 
@@ -20,6 +23,7 @@ public:
     explicit ModalScript(Step action) : ModalScript(std::vector<Step>{std::move(action)}) {}
     explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps))
     {
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
         s_current = this;
         timer_ = SetTimer(nullptr, 0, 20, Tick);
     }
