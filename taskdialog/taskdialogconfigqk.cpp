@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widetext.h"
+
 namespace {
 
 // The common buttons in the order the system shows them, left to right.
@@ -82,14 +84,6 @@ const DWORD kLinkStyle = WS_VISIBLE | WS_TABSTOP | BS_MULTILINE | BS_LEFT;
 const DWORD kRadioStyle = WS_VISIBLE | BS_AUTORADIOBUTTON;
 const DWORD kCheckStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 const DWORD kTextStyle = WS_VISIBLE | SS_CENTERIMAGE;
-
-// The texts of an ANSI window stored and read as UTF-16: the window's own
-// procedure would pass them through the ANSI code page.
-void SetTextW(HWND hWnd, const std::wstring& str)
-{
-    DefWindowProcW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(str.c_str()));
-    InvalidateRect(hWnd, nullptr, TRUE);
-}
 
 short LabelWidth(const std::wstring& str)
 {
@@ -390,17 +384,17 @@ void CTaskDialogConfigQK::ShowTexts()
 {
     DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_strTitle.c_str()));
     if (HWND h = ::GetDlgItem(m_hWnd, kInstructionID))
-        SetTextW(h, m_strInstruction);
+        SetWindowTextWide(h, m_strInstruction);
     if (HWND h = ::GetDlgItem(m_hWnd, kContentID))
-        SetTextW(h, m_strContent);
+        SetWindowTextWide(h, m_strContent);
     if (m_hVerification)
-        SetTextW(m_hVerification, m_strVerification);
+        SetWindowTextWide(m_hVerification, m_strVerification);
     for (const Control& c : m_buttons)
         if (c.hWnd)
-            SetTextW(c.hWnd, c.strText);
+            SetWindowTextWide(c.hWnd, c.strText);
     for (const Control& c : m_radios)
         if (c.hWnd)
-            SetTextW(c.hWnd, c.strText);
+            SetWindowTextWide(c.hWnd, c.strText);
 }
 
 // Centred on the parent window with TDF_POSITION_RELATIVE_TO_WINDOW, else on

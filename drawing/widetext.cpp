@@ -1,0 +1,56 @@
+#include "widetext.h"
+
+#include <algorithm>
+#include <climits>
+
+std::wstring GetWindowTextWide(HWND hWnd)
+{
+    if (!::IsWindow(hWnd))
+        return std::wstring();
+    const LRESULT n = ::DefWindowProcW(hWnd, WM_GETTEXTLENGTH, 0, 0);
+    if (n <= 0 || n >= INT_MAX / 2)
+        return std::wstring();
+    std::wstring str(static_cast<size_t>(n) + 1, L'\0');
+    const LRESULT nCopied = ::DefWindowProcW(hWnd, WM_GETTEXT, str.size(), reinterpret_cast<LPARAM>(&str[0]));
+    str.resize(nCopied > 0 && static_cast<size_t>(nCopied) < str.size() ? static_cast<size_t>(nCopied) : 0);
+    return str;
+}
+
+void SetWindowTextWide(HWND hWnd, const std::wstring& str)
+{
+    ::DefWindowProcW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(str.c_str()));
+    ::InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+std::wstring WidenAnsi(const CString& str)
+{
+    const int nBytes = str.GetLength();
+    const int nUnits = nBytes > 0 ? ::MultiByteToWideChar(CP_ACP, 0, str, nBytes, nullptr, 0) : 0;
+    if (nUnits <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(nUnits), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, str, nBytes, &wide[0], nUnits);
+    return wide;
+}
+
+CString NarrowToAnsi(const std::wstring& str)
+{
+    CString narrow;
+    const int nUnits = static_cast<int>(std::min<size_t>(str.size(), INT_MAX / 4));
+    const int nBytes = nUnits > 0 ? ::WideCharToMultiByte(CP_ACP, 0, str.c_str(), nUnits, nullptr, 0, nullptr, nullptr) : 0;
+    if (nBytes <= 0)
+        return narrow;
+    if (LPTSTR p = narrow.GetBufferSetLength(nBytes)) {
+        ::WideCharToMultiByte(CP_ACP, 0, str.c_str(), nUnits, p, nBytes, nullptr, nullptr);
+        narrow.ReleaseBuffer(nBytes);
+    }
+    return narrow;
+}
+
+std::wstring WidenAsWindowText(HWND hWnd, const CString& str)
+{
+    std::wstring own = GetWindowTextWide(hWnd);
+    if (!own.empty() && NarrowToAnsi(own) == str)
+        return own;
+    return WidenAnsi(str);
+}
