@@ -3,6 +3,49 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+
+// The window procedure that KeepTextWide put itself before.
+const wchar_t kAnsiProcProperty[] = L"ZzAnsiTextProc";
+
+LRESULT CALLBACK WideTextProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC pfnAnsi = reinterpret_cast<WNDPROC>(::GetPropW(hWnd, kAnsiProcProperty));
+    if (!pfnAnsi)
+        return ::DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    switch (uMsg) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+        return ::DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    case WM_SETTEXT: {
+        const LRESULT lResult = ::CallWindowProcW(pfnAnsi, hWnd, uMsg, wParam, lParam);
+        ::DefWindowProcW(hWnd, WM_SETTEXT, 0, lParam);
+        ::InvalidateRect(hWnd, nullptr, TRUE);
+        return lResult;
+    }
+    case WM_NCDESTROY:
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAnsi));
+        ::RemovePropW(hWnd, kAnsiProcProperty);
+        break;
+    default:
+        break;
+    }
+    return ::CallWindowProcW(pfnAnsi, hWnd, uMsg, wParam, lParam);
+}
+
+}  // namespace
+
+void KeepTextWide(HWND hWnd)
+{
+    if (!::IsWindow(hWnd) || ::GetPropW(hWnd, kAnsiProcProperty))
+        return;
+    const LONG_PTR pfnAnsi = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
+    if (!pfnAnsi || !::SetPropW(hWnd, kAnsiProcProperty, reinterpret_cast<HANDLE>(pfnAnsi)))
+        return;
+    if (!::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WideTextProc)))
+        ::RemovePropW(hWnd, kAnsiProcProperty);
+}
+
 std::wstring GetWindowTextWide(HWND hWnd)
 {
     if (!::IsWindow(hWnd))

@@ -15,6 +15,13 @@ std::wstring GetWindowTextWide(HWND hWnd);
 // repaints the window.
 void SetWindowTextWide(HWND hWnd, const std::wstring& str);
 
+// From now on the window answers its text messages in UTF-16 ahead of its
+// ANSI window procedure, so that GetWindowTextW (with which the system draws
+// a caption) and SetWindowTextW keep every character; the procedure still
+// hears of a new text, through the ANSI code page. Undone when the window
+// dies.
+void KeepTextWide(HWND hWnd);
+
 // str from the ANSI code page to UTF-16, and back ('?' for a character
 // outside it).
 std::wstring WidenAnsi(const CString& str);

@@ -330,6 +330,11 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
         m_picture.Invalidate();
     }
     Place();
+    // A caller's callback may read and write the texts in UTF-16, and the
+    // caption is drawn from them.
+    KeepTextWide(m_hWnd);
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        KeepTextWide(h);
 
     const int nDefault = DefaultButton();
     if (Control* p = Find(m_buttons, nDefault)) {

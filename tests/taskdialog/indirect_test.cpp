@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "taskdialogindirectqk.h"
+#include "dib.h"
 #include "screenshot.h"
 #include "taskdialogqk.h"
 #include "test_config.h"
@@ -430,6 +431,181 @@ TEST(TaskDialogIndirect, ShowsItsTextsIntact)
         EXPECT_EQ(kExpected, RunThrough(system, config, RecordTexts)) << "the system's function";
     }
     EXPECT_EQ(kExpected, RunThrough(OurFunction, config, RecordTexts));
+}
+
+// Texts outside the ANSI code page, each where the structure puts it. The
+// dialog's fonts here have the Greek, the Cyrillic and the snowman, and no
+// CJK character nor anything beyond the BMP, which they draw as boxes.
+struct WideCase {
+    const char* name;
+    void (*place)(TASKDIALOGCONFIG&, PCWSTR);
+    PCWSTR text;
+};
+
+TASKDIALOG_BUTTON g_wideButton;
+
+void WideLink(TASKDIALOGCONFIG& c, PCWSTR psz)
+{
+    g_wideButton = {101, psz};
+    c.pButtons = &g_wideButton;
+    c.cButtons = 1;
+    c.dwFlags = TDF_USE_COMMAND_LINKS;
+}
+
+const WideCase kWideCases[] = {
+    {"WindowTitle", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszWindowTitle = p; }, L"\u03a9 \u0416\u0443\u043a \u2603"},
+    {"Instruction", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszMainInstruction = p; }, L"\u0416\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1"},
+    {"Content", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszContent = p; }, L"\u03a9\u03bc\u03ad\u03b3\u03b1 and \u2603"},
+    {"ContentBeyondTheFont", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszContent = p; }, L"\u4e2d\u6587 \U0001F600 \U0001D400"},
+    {"LinkTitle", WideLink, L"\u0416\u0443\u043a \u03a9\nA plain note"},
+    {"LinkNote", WideLink, L"A plain title\n\u03a9\u03bc\u03ad\u03b3\u03b1 \u2603"},
+    {"LinkBeyondTheFont", WideLink, L"\U0001F600 \u4e2d\n\U0001D400 note"},
+    {"PushButton",
+     [](TASKDIALOGCONFIG& c, PCWSTR p) {
+         g_wideButton = {101, p};
+         c.pButtons = &g_wideButton;
+         c.cButtons = 1;
+     },
+     L"\u0416\u0443\u043a"},
+    {"Radio",
+     [](TASKDIALOGCONFIG& c, PCWSTR p) {
+         g_wideButton = {5, p};
+         c.pRadioButtons = &g_wideButton;
+         c.cRadioButtons = 1;
+     },
+     L"\u03a9 \u2603"},
+    {"CheckBox", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszVerificationText = p; }, L"\u0416 \u03a9"},
+};
+
+// The text as the ANSI code page has it, and with blanks for the characters
+// it lacks: what the control would show if it drew through that code page,
+// or dropped what it cannot hold.
+std::wstring ThroughAnsi(const std::wstring& str)
+{
+    char sz[512];
+    wchar_t wsz[512];
+    const int n = WideCharToMultiByte(CP_ACP, 0, str.c_str(), -1, sz, sizeof sz, nullptr, nullptr);
+    return n > 0 && MultiByteToWideChar(CP_ACP, 0, sz, -1, wsz, 512) > 0 ? wsz : L"";
+}
+
+std::wstring Blanked(const std::wstring& str)
+{
+    std::wstring kept;
+    for (wchar_t c : str)
+        kept += ThroughAnsi(std::wstring(1, c)) == std::wstring(1, c) ? c : L' ';
+    return kept;
+}
+
+// What the screen shows of a window.
+std::vector<COLORREF> ScreenPixels(HWND h)
+{
+    RECT rc;
+    GetWindowRect(h, &rc);
+    zz::Dib dib(rc.right - rc.left, rc.bottom - rc.top);
+    HDC screen = GetDC(nullptr);
+    BitBlt(dib.Dc(), 0, 0, dib.Width(), dib.Height(), screen, rc.left, rc.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+            pixels.push_back(dib.Pixel(x, y));
+    return pixels;
+}
+
+struct WideLook {
+    bool bTitle;
+    std::wstring text;
+    std::string log;
+    std::vector<COLORREF> pixels;
+};
+WideLook g_look;
+
+// Once the dialog shows: the control that shows the text answers it intact,
+// and the screen shows what it draws.
+void CALLBACK LookAtWideText(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    HWND c = g_look.bTitle ? h : nullptr;
+    wchar_t sz[512];
+    for (HWND w = GetWindow(h, GW_CHILD); w && !c; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowTextW(w, sz, 512) && g_look.text == sz)
+            c = w;
+    Add(g_look.log, "intact=%ld", c && GetWindowTextW(c, sz, 512) && g_look.text == sz);
+    if (c)
+        g_look.pixels = ScreenPixels(c);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+}
+
+HRESULT LookLater(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        SetTimer(h, 1, 200, LookAtWideText);
+    return S_OK;
+}
+
+class WideText : public ::testing::TestWithParam<WideCase> {};
+
+// The control's pixels differ both from those of the same dialog given the
+// text through the ANSI code page and from those of it given the text with
+// blanks in place of the characters the code page lacks.
+TEST_P(WideText, IsAnsweredAndDrawnIntact)
+{
+    const std::wstring text = GetParam().text;
+    std::vector<COLORREF> shown[3];
+    std::string logs;
+    int i = 0;
+    for (const std::wstring& given : {text, ThroughAnsi(text), Blanked(text)}) {
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        config.pszWindowTitle = L"Wide";
+        config.pszContent = L"Content";
+        GetParam().place(config, given.c_str());
+        g_look = {std::string(GetParam().name) == "WindowTitle", given, std::string(), {}};
+        RunThrough(OurFunction, config, LookLater);
+        logs += g_look.log;
+        shown[i++] = g_look.pixels;
+    }
+    EXPECT_EQ("intact=1 intact=1 intact=1 ", logs);
+    EXPECT_NE(shown[0], shown[1]) << "drawn through the ANSI code page";
+    EXPECT_NE(shown[0], shown[2]) << "drawn without the characters outside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideText, ::testing::ValuesIn(kWideCases),
+                         [](const ::testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
+
+const std::wstring* g_cutWhole;
+
+// A content too long for the screen is cut after a whole character, the
+// characters before the cut intact.
+HRESULT RecordCut(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    static wchar_t sz[32768];
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        const int len = GetWindowTextW(c, sz, 32768);
+        if (len > 3 && lstrcmpW(sz + len - 3, L"...") == 0) {
+            const std::wstring cut(sz, len - 3);
+            const std::wstring& whole = *g_cutWhole;
+            Add(r.log, "cut=%ld", cut.size() < whole.size() && whole.compare(0, cut.size(), cut) == 0);
+            Add(r.log, "whole=%ld", !IS_HIGH_SURROGATE(cut.back()));
+        }
+    }
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+TEST(WideText, LongContentIsCutAfterAWholeCharacter)
+{
+    std::wstring whole;
+    for (int i = 0; i < 1000; ++i)
+        whole += L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u0416\u0443\u043a\U0001F600 ";
+    g_cutWhole = &whole;
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszContent = whole.c_str();
+    const std::string log = RunThrough(OurFunction, config, RecordCut);
+    EXPECT_EQ(0u, log.find("constructed created focus=1 def=1 cut=1 whole=1 button=1")) << log;
 }
 
 // Titles from the string table, and the program's file name for none.
