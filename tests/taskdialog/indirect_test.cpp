@@ -629,6 +629,55 @@ TEST(TaskDialogIndirect, TakesItsTitle)
     }
 }
 
+using SimpleFn = HRESULT(WINAPI*)(HWND, HINSTANCE, PCWSTR, PCWSTR, PCWSTR, TASKDIALOG_COMMON_BUTTON_FLAGS, PCWSTR,
+                                  int*);
+
+HRESULT WINAPI OurSimpleFunction(HWND h, HINSTANCE i, PCWSTR t, PCWSTR m, PCWSTR c, TASKDIALOG_COMMON_BUTTON_FLAGS b,
+                                 PCWSTR p, int* n)
+{
+    return TaskDialogQK(h, i, t, m, c, b, p, n);
+}
+
+std::string g_simpleLog;
+
+// The dialog that TaskDialogQK shows, found by its title: its texts, its
+// icon and its buttons, then a click on No.
+void CALLBACK AnswerSimple(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    HWND h = FindWindowW(nullptr, L"Simple \u03a9");
+    int texts = 0, icons = 0;
+    wchar_t sz[256];
+    for (HWND c = h ? GetWindow(h, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (GetWindowTextW(c, sz, 256) && (lstrcmpW(sz, L"Main \u0416") == 0 || lstrcmpW(sz, L"Content from the table") == 0))
+            ++texts;
+        if ((GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE) && SendMessageW(c, STM_GETICON, 0, 0))
+            ++icons;
+    }
+    Add(g_simpleLog, "found=%ld texts=%ld", h != nullptr, texts);
+    Add(g_simpleLog, "icons=%ld yes=%ld", icons, GetDlgItem(h, IDYES) != nullptr);
+    PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(h, IDNO)));
+}
+
+// TaskDialogQK with a text from the string table, the common buttons and a
+// standard icon, compared with the system's TaskDialog.
+TEST(TaskDialogIndirect, TaskDialogQKTakesItsArguments)
+{
+    HMODULE comctl = SystemFunction() ? GetModuleHandleA("comctl32.dll") : nullptr;
+    SimpleFn system = comctl ? reinterpret_cast<SimpleFn>(reinterpret_cast<void*>(GetProcAddress(comctl, "TaskDialog"))) : nullptr;
+    for (SimpleFn fn : {system, &OurSimpleFunction}) {
+        if (!fn)
+            continue;
+        g_simpleLog.clear();
+        SetTimer(nullptr, 0, 300, AnswerSimple);
+        int button = -77;
+        EXPECT_EQ(S_OK, fn(nullptr, GetModuleHandleW(nullptr), L"Simple \u03a9", L"Main \u0416", MAKEINTRESOURCEW(401),
+                           TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, TD_WARNING_ICON, &button));
+        EXPECT_EQ(IDNO, button);
+        EXPECT_EQ("found=1 texts=2 icons=1 yes=1 ", g_simpleLog) << (fn == system ? "the system's function" : "ours");
+    }
+}
+
 RECT g_parentRect;
 
 // Where the dialog stands once it shows: centred on the parent window, on
