@@ -18,9 +18,10 @@ LRESULT CALLBACK WideTextProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     case WM_GETTEXTLENGTH:
         return ::DefWindowProcW(hWnd, uMsg, wParam, lParam);
     case WM_SETTEXT: {
+        // Kept only where the window took the text.
         const LRESULT lResult = ::CallWindowProcW(pfnAnsi, hWnd, uMsg, wParam, lParam);
-        ::DefWindowProcW(hWnd, WM_SETTEXT, 0, lParam);
-        ::InvalidateRect(hWnd, nullptr, TRUE);
+        if (lResult)
+            SetWindowTextWide(hWnd, lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
         return lResult;
     }
     case WM_NCDESTROY:
