@@ -145,6 +145,15 @@ HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
 
 HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
 
+HRESULT RecordOk(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n == TDN_CREATED) {
+        Add(r.log, "ok=%ld", GetDlgItem(h, IDOK) != nullptr);
+        PostMessageW(h, TDM_CLICK_BUTTON, static_cast<WPARAM>(-5), 0);
+    }
+    return S_OK;
+}
+
 TASKDIALOG_BUTTON kIdCancel[] = {{IDCANCEL, L"Two"}, {IDOK, L"One"}};
 TASKDIALOG_BUTTON kOddIds[] = {{251, L"Odd"}, {253, L"Odder"}, {255, L"Oddest"}, {0xE000, L"Beyond"}};
 TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
@@ -225,6 +234,12 @@ const Case kCases[] = {
      },
      "constructed created focus=255 def=255 enabled=01 radio=20 verification=1 button=255 destroyed | hr=0 button=255 "
      "radio=20 verification=1"},
+    // Buttons of the caller's own, push buttons or command links, and no
+    // common ones: the dialog adds no OK.
+    {"CustomButtonsAlone", [](TASKDIALOGCONFIG& c) { c.pButtons = kButtons; c.cButtons = 3; }, RecordOk,
+     "constructed created focus=-5 def=-5 ok=0 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
+    {"CommandLinksAlone", [](TASKDIALOGCONFIG& c) { c.pButtons = kButtons; c.cButtons = 3; c.dwFlags = TDF_USE_COMMAND_LINKS; }, RecordOk,
+     "constructed created focus=-5 def=-5 ok=0 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
     {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
@@ -746,6 +761,54 @@ TEST(TaskDialogIndirect, TakesItsPlaceAndWidth)
         }
     }
     DestroyWindow(parent);
+}
+
+// The two command links' places once the dialog is made.
+HRESULT RecordLinks(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    RECT tall = {}, plain = {}, client = {};
+    GetWindowRect(GetDlgItem(h, 101), &tall);
+    GetWindowRect(GetDlgItem(h, 102), &plain);
+    GetClientRect(h, &client);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    Add(r.log, "taller=%ld apart=%ld", tall.bottom - tall.top > plain.bottom - plain.top + 20, plain.top >= tall.bottom);
+    Add(r.log, "inside=%ld", client.bottom >= plain.bottom);
+    r.state = plain.bottom - plain.top;
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+// A command link whose caption is taller than its frame grows to hold it and
+// moves what lies below; one whose caption fits keeps the height it has alone.
+TEST(TaskDialogIndirect, CommandLinksGrowToTheirCaption)
+{
+    TASKDIALOG_BUTTON links[] = {{101, L"Tall\n\u03a9\u03bc\u03ad\u03b3\u03b1 one\nline two\nline three"},
+                                 {102, L"Plain\nOne note"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszContent = L"Links";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.pButtons = links;
+    config.cButtons = 2;
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        Recording r = {RecordLinks, 0, std::string()};
+        config.pfCallback = Record;
+        config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
+        const char* who = fn == &OurFunction ? "ours" : "the system's function";
+        EXPECT_NE(std::string::npos, r.log.find("taller=1 apart=1 inside=1")) << who << ": " << r.log;
+        const int cyTogether = r.state;
+        links[0] = links[1];
+        links[0].nButtonID = 101;
+        r = {RecordLinks, 0, std::string()};
+        EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
+        EXPECT_EQ(cyTogether, r.state) << who;
+        links[0] = {101, L"Tall\n\u03a9\u03bc\u03ad\u03b3\u03b1 one\nline two\nline three"};
+    }
 }
 
 HRESULT RecordIcon(HWND h, UINT n, WPARAM, Recording& r)
