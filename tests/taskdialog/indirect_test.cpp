@@ -901,38 +901,58 @@ HRESULT Shoot(HWND h, UINT n, WPARAM, Recording&)
     return S_OK;
 }
 
+TASKDIALOG_BUTTON kShotLinks[] = {{101, L"&Save the changes\nThe file keeps its name."},
+                                  {102, L"&Discard them\nWhat was typed since is lost."}};
+TASKDIALOG_BUTTON kShotRadios[] = {{201, L"Every day"}, {202, L"Once a week"}, {203, L"Never"}};
+TASKDIALOG_BUTTON kShotWide[] = {{101, L"&\u0416\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1\n\u03a0\u03c1\u03ce\u03c4\u03b7 "
+                                       L"\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae\n\u0412\u0442\u043e\u0440\u0430\u044f \u2603"},
+                                 {102, L"&Plain\nOne note"}};
+
+void ShotLinks(TASKDIALOGCONFIG& c)
+{
+    c.pszWindowTitle = L"Task dialog";
+    c.pszMainInstruction = L"Save the changes to the document?";
+    c.pszContent = L"The document was changed since it was opened.";
+    c.pszMainIcon = TD_WARNING_ICON;
+    c.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    c.pButtons = kShotLinks;
+    c.cButtons = 2;
+    c.dwFlags = TDF_USE_COMMAND_LINKS;
+}
+
+void ShotRadios(TASKDIALOGCONFIG& c)
+{
+    c.pszWindowTitle = L"Task dialog";
+    c.pszMainInstruction = L"How often should updates be looked for?";
+    c.pszMainIcon = TD_INFORMATION_ICON;
+    c.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+    c.pRadioButtons = kShotRadios;
+    c.cRadioButtons = 3;
+    c.pszVerificationText = L"Do not ask again";
+    c.dwFlags = TDF_VERIFICATION_FLAG_CHECKED;
+}
+
+// Texts outside the ANSI code page, and a command link grown to a note of
+// two lines.
+void ShotWide(TASKDIALOGCONFIG& c)
+{
+    ShotLinks(c);
+    c.pszWindowTitle = L"\u0417\u0430\u0434\u0430\u0447\u0430 \u03a9";
+    c.pszMainInstruction = L"\u0421\u043e\u0445\u0440\u0430\u043d\u0438\u0442\u044c? \u03a9\u03bc\u03ad\u03b3\u03b1";
+    c.pszContent = L"\u0394\u03b5\u03bb\u03c4\u03af\u03bf \u2603 \u0416\u0443\u043a";
+    c.pButtons = kShotWide;
+}
+
 TEST(TaskDialogIndirect, SavesPictures)
 {
-    TASKDIALOG_BUTTON links[] = {{101, L"&Save the changes\nThe file keeps its name."},
-                                 {102, L"&Discard them\nWhat was typed since is lost."}};
-    TASKDIALOG_BUTTON radios[] = {{201, L"Every day"}, {202, L"Once a week"}, {203, L"Never"}};
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.pszWindowTitle = L"Task dialog";
-    config.pszMainInstruction = L"Save the changes to the document?";
-    config.pszContent = L"The document was changed since it was opened.";
-    config.pszMainIcon = TD_WARNING_ICON;
-    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pButtons = links;
-    config.cButtons = 2;
-    config.dwFlags = TDF_USE_COMMAND_LINKS;
     const struct {
         const char* name;
-        bool bRadios;
-    } kShots[] = {{"indirect_links", false}, {"indirect_radios", true}};
+        void (*setup)(TASKDIALOGCONFIG&);
+    } kShots[] = {{"indirect_links", ShotLinks}, {"indirect_radios", ShotRadios}, {"indirect_wide", ShotWide}};
     for (const auto& shot : kShots) {
-        if (shot.bRadios) {
-            config.pszMainInstruction = L"How often should updates be looked for?";
-            config.pszContent = nullptr;
-            config.pszMainIcon = TD_INFORMATION_ICON;
-            config.pButtons = nullptr;
-            config.cButtons = 0;
-            config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
-            config.pRadioButtons = radios;
-            config.cRadioButtons = 3;
-            config.pszVerificationText = L"Do not ask again";
-            config.dwFlags = TDF_VERIFICATION_FLAG_CHECKED;
-        }
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        shot.setup(config);
         g_shotName = shot.name;
         g_shotSaved = false;
         RunThrough(OurFunction, config, Shoot);
