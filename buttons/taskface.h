@@ -7,6 +7,8 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+#include <string>
+
 // A new title font, the system message font with its height times dScale;
 // NULL when it cannot be allocated.
 CFont* CreateTitleFont(double dScale);
@@ -32,5 +34,7 @@ public:
     static void DrawClassicBackground(TTask* pButton, CDC* pDC, BOOL bFocused, UINT nState, RECT* prcContent);
 
 private:
+    static BOOL SplitCaptionLine(TTask* pButton, CDC* pDC, std::wstring strCaption, RECT rcText, UINT nFormat,
+                                 int nLine, std::wstring* pstrRaw, std::wstring* pstrPlain);
     static void FillBackground(TTask* pButton, CDC* pDC, const RECT& rc);
 };

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "buttonpaint.h"
+#include "widetext.h"
+#include "zezurizi2_task.h"
+
 namespace {
 
 // The common buttons in the order the system shows them, left to right.
@@ -75,6 +79,9 @@ const int kQuietSeparatorID = 0xFFFE;
 // a button's id cannot find one of them.
 const WORD kFirstRadioID = 0xE000;
 const int kMainIconSize = 32;
+// The frame of a command link, in pixels: the larger of its themed and its
+// classic inset.
+const int kLinkFrame = 4;
 
 const DWORD kDialogStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 const DWORD kPushStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
@@ -83,12 +90,19 @@ const DWORD kRadioStyle = WS_VISIBLE | BS_AUTORADIOBUTTON;
 const DWORD kCheckStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 const DWORD kTextStyle = WS_VISIBLE | SS_CENTERIMAGE;
 
-// The texts of an ANSI window stored and read as UTF-16: the window's own
-// procedure would pass them through the ANSI code page.
-void SetTextW(HWND hWnd, const std::wstring& str)
+// The height of a command link's caption, laid out as its paint lays it out
+// at the link's width cx.
+int LinkTextHeight(CZezuriZI2_Task& link, int cx)
 {
-    DefWindowProcW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(str.c_str()));
-    InvalidateRect(hWnd, nullptr, TRUE);
+    CClientDC dc(&link);
+    const CRect rcText(0, 0, std::max(cx - 2 * (kLinkFrame + link.m_nMarginX), 1), 0);
+    const HGDIOBJ hOldFont = link.m_hFont ? ::SelectObject(dc.GetSafeHdc(), link.m_hFont) : nullptr;
+    CString strCaption;
+    link.GetWindowText(strCaption);
+    const int cy = link.CalcTextSize(&dc, strCaption, rcText, ButtonPaint::TextFormat(link.GetStyle())).cy;
+    if (hOldFont)
+        ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    return cy;
 }
 
 short LabelWidth(const std::wstring& str)
@@ -158,12 +172,11 @@ void CTaskDialogConfigQK::CollectButtons()
     if (m_config.pButtons)
         for (UINT i = 0; i < m_config.cButtons; ++i)
             m_buttons.push_back({m_config.pButtons[i].nButtonID, LoadText(m_config.pButtons[i].pszButtonText), nullptr});
-    const size_t nCustom = m_buttons.size();
     for (const CommonButton& b : kCommonButtons)
         if (m_config.dwCommonButtons & b.nFlag)
             m_buttons.push_back({b.nID, b.pszLabel, nullptr});
     // With no button at all the dialog still has its OK.
-    if (m_buttons.size() == nCustom)
+    if (m_buttons.empty())
         m_buttons.push_back({IDOK, kCommonButtons[0].pszLabel, nullptr});
     if (m_config.pRadioButtons)
         for (UINT i = 0; i < m_config.cRadioButtons; ++i)
@@ -262,6 +275,8 @@ BOOL CTaskDialogConfigQK::WriteTemplate()
 short CTaskDialogConfigQK::AppendButtonRow(short y, short cxDialog)
 {
     const size_t nFirst = FirstPushButton();
+    if (nFirst >= m_buttons.size())
+        return y;
     int x = std::max(cxDialog - kMargin - RowWidth(), static_cast<int>(kMargin));
     for (size_t i = nFirst; i < m_buttons.size(); ++i) {
         const short cx = LabelWidth(m_buttons[i].strText);
@@ -335,7 +350,13 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
         m_picture.m_bShadow = FALSE;
         m_picture.Invalidate();
     }
+    FitLinks();
     Place();
+    // A caller's callback may read and write the texts in UTF-16, and the
+    // caption is drawn from them.
+    KeepTextWide(m_hWnd);
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        KeepTextWide(h);
 
     const int nDefault = DefaultButton();
     if (Control* p = Find(m_buttons, nDefault)) {
@@ -390,17 +411,37 @@ void CTaskDialogConfigQK::ShowTexts()
 {
     DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_strTitle.c_str()));
     if (HWND h = ::GetDlgItem(m_hWnd, kInstructionID))
-        SetTextW(h, m_strInstruction);
+        SetWindowTextWide(h, m_strInstruction);
     if (HWND h = ::GetDlgItem(m_hWnd, kContentID))
-        SetTextW(h, m_strContent);
+        SetWindowTextWide(h, m_strContent);
     if (m_hVerification)
-        SetTextW(m_hVerification, m_strVerification);
+        SetWindowTextWide(m_hVerification, m_strVerification);
     for (const Control& c : m_buttons)
         if (c.hWnd)
-            SetTextW(c.hWnd, c.strText);
+            SetWindowTextWide(c.hWnd, c.strText);
     for (const Control& c : m_radios)
         if (c.hWnd)
-            SetTextW(c.hWnd, c.strText);
+            SetWindowTextWide(c.hWnd, c.strText);
+}
+
+// A command link keeps its height while its caption fits inside its frame;
+// a taller caption makes it as tall as the caption and its margins, and moves
+// what lies below it down.
+void CTaskDialogConfigQK::FitLinks()
+{
+    for (size_t i = 0; i < FirstPushButton() && i < m_buttons.size(); ++i) {
+        CZezuriZI2_Task* pLink = dynamic_cast<CZezuriZI2_Task*>(CWnd::FromHandlePermanent(m_buttons[i].hWnd));
+        if (!pLink)
+            continue;
+        CRect rc;
+        pLink->GetWindowRect(&rc);
+        const int cyText = LinkTextHeight(*pLink, rc.Width());
+        if (cyText <= rc.Height() - 2 * kLinkFrame)
+            continue;
+        const int cyLink = cyText + 2 * (kLinkFrame + pLink->m_nMarginY);
+        pLink->SetWindowPos(nullptr, 0, 0, rc.Width(), cyLink, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        Grow(rc.bottom, cyLink - rc.Height());
+    }
 }
 
 // Centred on the parent window with TDF_POSITION_RELATIVE_TO_WINDOW, else on

@@ -69,6 +69,7 @@ private:
     short AppendButtonRow(short y, short cxDialog);
     void FindControls();
     void ShowTexts();
+    void FitLinks();
     void Place();
     int DefaultButton() const;
 

@@ -459,8 +459,6 @@ int CTaskDialogQK::RoomBelow()
     return mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
 }
 
-// Grows the dialog downwards by nGrowth pixels and moves every window whose
-// top lies at or below the screen line nThreshold down by as much.
 void CTaskDialogQK::Grow(int nThreshold, int nGrowth)
 {
     CRect rc;

@@ -70,6 +70,10 @@ protected:
     CStaticQK_Text m_mainInstruction;
     CStaticQK_Text m_content;
 
+    // Grows the dialog downwards by nGrowth pixels and moves every window
+    // whose top lies at or below the screen line nThreshold down by as much.
+    void Grow(int nThreshold, int nGrowth);
+
     virtual BOOL OnInitDialog();
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -92,6 +96,5 @@ private:
     void RefreshUpperColor();
     void FitText(CStaticQK_Text& text, CDC* pDC);
     int RoomBelow();
-    void Grow(int nThreshold, int nGrowth);
     CWnd* GetSeparator();
 };
