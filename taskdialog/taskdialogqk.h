@@ -71,6 +71,9 @@ protected:
     CStaticQK_Text m_content;
 
     virtual BOOL OnInitDialog();
+    // Cuts the text to what the work area leaves room for, grows it to fit
+    // and moves everything below it down by as much.
+    void FitText(CStaticQK_Text& text, CDC* pDC);
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
@@ -90,7 +93,6 @@ private:
     void AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText);
 
     void RefreshUpperColor();
-    void FitText(CStaticQK_Text& text, CDC* pDC);
     int RoomBelow();
     void Grow(int nThreshold, int nGrowth);
     CWnd* GetSeparator();
