@@ -170,6 +170,7 @@ CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
       m_hFooterIcon(nullptr),
       m_cyExpandedShift(0),
       m_dwTimerStart(0),
+      m_nPage(0),
       m_nRadio(0),
       m_bVerification(FALSE)
 {
@@ -461,8 +462,11 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
     m_dwTimerStart = GetTickCount();
     InitPage();
     Notify(TDN_DIALOG_CONSTRUCTED, 0, 0);
+    const int nPage = m_nPage;
     Notify(TDN_CREATED, 0, 0);
-    SelectDefaults();
+    // A page navigated to from the callback has chosen its defaults already.
+    if (nPage == m_nPage)
+        SelectDefaults();
     return FALSE;
 }
 
@@ -840,11 +844,11 @@ void CTaskDialogConfigQK::OnTimer(UINT_PTR nIDEvent)
 // system does; without a bar each answers 0.
 LRESULT CTaskDialogConfigQK::OnSetMarqueeProgressBar(WPARAM wParam, LPARAM)
 {
-    if (m_hProgress) {
-        const LONG_PTR nStyle = ::GetWindowLongPtrW(m_hProgress, GWL_STYLE);
-        ::SetWindowLongPtrW(m_hProgress, GWL_STYLE, wParam ? nStyle | PBS_MARQUEE : nStyle & ~PBS_MARQUEE);
-        ::InvalidateRect(m_hProgress, nullptr, TRUE);
-    }
+    if (!m_hProgress)
+        return 0;
+    const LONG_PTR nStyle = ::GetWindowLongPtrW(m_hProgress, GWL_STYLE);
+    ::SetWindowLongPtrW(m_hProgress, GWL_STYLE, wParam ? nStyle | PBS_MARQUEE : nStyle & ~PBS_MARQUEE);
+    ::InvalidateRect(m_hProgress, nullptr, TRUE);
     return 0;
 }
 
@@ -858,13 +862,12 @@ LRESULT CTaskDialogConfigQK::OnSetProgressBarRange(WPARAM, LPARAM lParam)
     return m_hProgress ? ::SendMessageW(m_hProgress, PBM_SETRANGE, 0, lParam) : 0;
 }
 
-// A marquee bar has no position to answer, though it keeps the one given.
+// A marquee bar has no position to set or answer: its animation moves it.
 LRESULT CTaskDialogConfigQK::OnSetProgressBarPos(WPARAM wParam, LPARAM)
 {
-    if (!m_hProgress)
+    if (!m_hProgress || (::GetWindowLongPtrW(m_hProgress, GWL_STYLE) & PBS_MARQUEE))
         return 0;
-    const LRESULT nPrevious = ::SendMessageW(m_hProgress, PBM_SETPOS, wParam, 0);
-    return ::GetWindowLongPtrW(m_hProgress, GWL_STYLE) & PBS_MARQUEE ? 0 : nPrevious;
+    return ::SendMessageW(m_hProgress, PBM_SETPOS, wParam, 0);
 }
 
 // The system answers 0 whatever the bar says.
@@ -959,13 +962,14 @@ LRESULT CTaskDialogConfigQK::OnNavigatePage(WPARAM, LPARAM lParam)
         return 0;
     }
     CreateControls();
+    ++m_nPage;
     m_nRadio = 0;
     m_bVerification = FALSE;
     m_dwTimerStart = GetTickCount();
     InitPage();
     Notify(TDN_DIALOG_CONSTRUCTED, 0, 0);
-    Notify(TDN_NAVIGATED, 0, 0);
     SelectDefaults();
+    Notify(TDN_NAVIGATED, 0, 0);
     return 0;
 }
 

@@ -82,6 +82,7 @@ private:
     CStaticQK_Text m_footer;
     int m_cyExpandedShift;  // pixels the rows below the expanded text move
     DWORD m_dwTimerStart;
+    int m_nPage;  // pages navigated to
     int m_nRadio;
     BOOL m_bVerification;
 

@@ -1,0 +1,337 @@
+// TaskDialogIndirectQK's expander, footer, progress bar, timer, live
+// changes and navigation against the system's TaskDialogIndirect, through
+// the machinery of indirect_compare.h. The expected sequences were recorded
+// from the system's function; where it exists (comctl32 6) both functions
+// must give them, elsewhere ours alone.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../app/input_script.h"
+#include "indirect_compare.h"
+#include "screenshot.h"
+#include "taskdialogqk.h"
+
+namespace {
+
+using namespace zz;
+
+HWND Child(HWND h, const wchar_t* pszClass, const wchar_t* pszText = nullptr)
+{
+    return FindWindowExW(h, nullptr, pszClass, pszText);
+}
+
+// The expander is the one owner-drawn button.
+HWND Expander(HWND h)
+{
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t sz[16];
+        GetClassNameW(c, sz, 16);
+        if (lstrcmpiW(sz, L"Button") == 0 && (GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW)
+            return c;
+    }
+    return nullptr;
+}
+
+long Height(HWND h)
+{
+    RECT rc = {};
+    GetWindowRect(h, &rc);
+    return rc.bottom - rc.top;
+}
+
+long Top(HWND h)
+{
+    RECT rc = {};
+    GetWindowRect(h, &rc);
+    return rc.top;
+}
+
+bool Shown(HWND h) { return h && (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE); }
+
+LRESULT Send(HWND h, UINT m, WPARAM w = 0, LPARAM l = 0) { return SendMessageW(h, m, w, l); }
+
+// A case that Wine's function cannot run.
+const char kNotCompared[] = "";
+
+struct Case {
+    const char* name;
+    void (*setup)(TASKDIALOGCONFIG&);
+    Script script;
+    const char* expected;
+    // Where Wine's function differs on purpose: what it records instead.
+    const char* system = nullptr;
+};
+
+void Bar(TASKDIALOGCONFIG& c) { c.dwFlags = TDF_SHOW_PROGRESS_BAR; }
+void Marquee(TASKDIALOGCONFIG& c) { c.dwFlags = TDF_SHOW_MARQUEE_PROGRESS_BAR; }
+void Plain(TASKDIALOGCONFIG&) {}
+void Expandable(TASKDIALOGCONFIG& c)
+{
+    c.pszExpandedInformation = L"Expanded information";
+    c.pszFooter = L"Footer";
+    c.dwFlags = TDF_SHOW_PROGRESS_BAR;
+}
+
+// The answers of the progress messages: the previous range, the previous
+// position (kept inside the range), none while the bar is a marquee.
+HRESULT ProgressAnswers(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    Add(r.log, "range=%lx", Send(h, TDM_SET_PROGRESS_BAR_RANGE, 0, MAKELPARAM(10, 50)));
+    Add(r.log, "range=%lx", Send(h, TDM_SET_PROGRESS_BAR_RANGE, 0, MAKELPARAM(0, 300)));
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, 20));
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, 30));
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, 500));
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, static_cast<WPARAM>(-4)));
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, 40));
+    Add(r.log, "marquee=%ld", Send(h, TDM_SET_PROGRESS_BAR_MARQUEE, TRUE, 30));
+    Add(r.log, "state=%ld", Send(h, TDM_SET_PROGRESS_BAR_STATE, PBST_PAUSED));
+    HWND bar = Child(h, PROGRESS_CLASSW);
+    Add(r.log, "bar=%ld", bar != nullptr);
+    // A marquee bar answers no position; its animation moves it.
+    Add(r.log, "to-marquee=%ld", Send(h, TDM_SET_MARQUEE_PROGRESS_BAR, TRUE));
+    Add(r.log, "style=%lx", bar ? GetWindowLongW(bar, GWL_STYLE) & PBS_MARQUEE : -1);
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, 60));
+    Add(r.log, "from-marquee=%ld", Send(h, TDM_SET_MARQUEE_PROGRESS_BAR, FALSE));
+    Add(r.log, "style=%lx", bar ? GetWindowLongW(bar, GWL_STYLE) & PBS_MARQUEE : -1);
+    Send(h, TDM_SET_PROGRESS_BAR_POS, 5);
+    Add(r.log, "pos=%ld", Send(h, TDM_SET_PROGRESS_BAR_POS, 6));
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+void CALLBACK ClickOk(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+}
+
+// Ticks counted in steps of the timer's 200 ms. S_FALSE starts the count
+// again at that tick; another failure does not.
+HRESULT Ticks(HWND h, UINT n, WPARAM w, Recording& r)
+{
+    if (n == TDN_CREATED)
+        SetTimer(h, 77, 1300, ClickOk);
+    if (n != TDN_TIMER)
+        return S_OK;
+    Add(r.log, "t=%ld", (static_cast<long>(w) + 100) / 200);
+    ++r.state;
+    return r.state == 3 ? S_FALSE : r.state == 4 ? E_FAIL : S_OK;
+}
+
+// The expander clicked open and closed: the expanded text shows, the rows
+// below it move down by the dialog's growth, and all goes back.
+HRESULT ExpandAndCollapse(HWND h, UINT n, WPARAM w, Recording& r)
+{
+    static long s_cy, s_barTop;
+    HWND text = Child(h, nullptr, L"Expanded information");
+    HWND bar = Child(h, PROGRESS_CLASSW);
+    if (n == TDN_CREATED) {
+        s_cy = Height(h);
+        s_barTop = Top(bar);
+        Add(r.log, "shown=%ld", Shown(text));
+        Send(Expander(h), BM_CLICK);
+        return S_OK;
+    }
+    if (n != TDN_EXPANDO_BUTTON_CLICKED)
+        return S_OK;
+    const long dy = Height(h) - s_cy;
+    Add(r.log, "shown=%ld grew=%ld", Shown(text), dy > 0 ? 1 : dy < 0 ? -1 : 0);
+    Add(r.log, "bar-moved-as-dialog=%ld", Top(bar) - s_barTop == dy);
+    if (w)
+        PostMessageW(Expander(h), BM_CLICK, 0, 0);
+    else
+        PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+// TDM_SET_ELEMENT_TEXT lays the dialog out again; TDM_UPDATE_ELEMENT_TEXT
+// changes the text in place; an element the page lacks changes nothing.
+HRESULT ElementTexts(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    const wchar_t* const kLong = L"One\nTwo\nThree\nFour";
+    long cy = Height(h);
+    const auto step = [&](const char* what, LRESULT answer) {
+        Add(r.log, what, answer, Height(h) > cy ? 1 : Height(h) < cy ? -1 : 0);
+        cy = Height(h);
+    };
+    step("set-content=%ld grew=%ld", Send(h, TDM_SET_ELEMENT_TEXT, TDE_CONTENT, reinterpret_cast<LPARAM>(kLong)));
+    step("set-content=%ld grew=%ld", Send(h, TDM_SET_ELEMENT_TEXT, TDE_CONTENT, reinterpret_cast<LPARAM>(L"One")));
+    step("set-footer=%ld grew=%ld", Send(h, TDM_SET_ELEMENT_TEXT, TDE_FOOTER, reinterpret_cast<LPARAM>(kLong)));
+    step("set-expanded=%ld grew=%ld", Send(h, TDM_SET_ELEMENT_TEXT, TDE_EXPANDED_INFORMATION, reinterpret_cast<LPARAM>(kLong)));
+    step("set-null=%ld grew=%ld", Send(h, TDM_SET_ELEMENT_TEXT, TDE_CONTENT, 0));
+    step("set-unknown=%ld grew=%ld", Send(h, TDM_SET_ELEMENT_TEXT, 77, reinterpret_cast<LPARAM>(kLong)));
+    step("update-instruction=%ld grew=%ld",
+         Send(h, TDM_UPDATE_ELEMENT_TEXT, TDE_MAIN_INSTRUCTION, reinterpret_cast<LPARAM>(kLong)));
+    Add(r.log, "content=%ld instruction=%ld", Child(h, nullptr, L"") != nullptr, Child(h, nullptr, kLong) != nullptr);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+HRESULT Icons(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    Add(r.log, "main=%ld", Send(h, TDM_UPDATE_ICON, TDIE_ICON_MAIN, reinterpret_cast<LPARAM>(TD_ERROR_ICON)));
+    Add(r.log, "footer=%ld", Send(h, TDM_UPDATE_ICON, TDIE_ICON_FOOTER, reinterpret_cast<LPARAM>(TD_SHIELD_ICON)));
+    Add(r.log, "odd=%ld", Send(h, TDM_UPDATE_ICON, 5, 0));
+    int icons = 0;
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        icons += Shown(c) && Send(c, STM_GETICON) != 0;
+    Add(r.log, "icons=%ld", icons);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+HRESULT Styles(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    Add(r.log, "rtl=%ld minimize=%ld", (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0,
+        (GetWindowLongW(h, GWL_STYLE) & WS_MINIMIZEBOX) != 0);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+TASKDIALOG_BUTTON kSecondRadios[] = {{30, L"Thirty"}, {31, L"Thirty-one"}};
+
+// The second page: other buttons, radio buttons, a timer.
+TASKDIALOGCONFIG SecondPage()
+{
+    TASKDIALOGCONFIG c = {};
+    c.cbSize = sizeof c;
+    c.pszWindowTitle = L"Second";
+    c.pszMainInstruction = L"Second page";
+    c.pszContent = L"With other buttons";
+    c.dwCommonButtons = TDCBF_YES_BUTTON | TDCBF_NO_BUTTON;
+    c.nDefaultButton = IDNO;
+    c.pRadioButtons = kSecondRadios;
+    c.cRadioButtons = 2;
+    c.nDefaultRadioButton = 31;
+    return c;
+}
+
+TASKDIALOGCONFIG g_second;
+
+// The callback of the page navigated to hears of it, in the same window.
+HRESULT Navigate(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n == TDN_CREATED && r.state == 0) {
+        r.state = 1;
+        SetWindowLongPtrW(h, GWLP_USERDATA, 0x5151);
+        g_second = SecondPage();
+        g_second.pfCallback = Record;
+        g_second.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        Add(r.log, "navigate=%ld", Send(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&g_second)));
+    }
+    if (n == TDN_NAVIGATED) {
+        wchar_t sz[32];
+        InternalGetWindowText(h, sz, 32);
+        HWND focus = GetFocus();
+        Add(r.log, "same=%ld ok=%ld", GetWindowLongPtrW(h, GWLP_USERDATA) == 0x5151, GetDlgItem(h, IDOK) != nullptr);
+        Add(r.log, "yes=%ld focus=%ld", GetDlgItem(h, IDYES) != nullptr, focus ? GetDlgCtrlID(focus) : 0);
+        Add(r.log, lstrcmpW(sz, L"Second") == 0 ? "title" : "old-title");
+        PostMessageW(h, TDM_CLICK_BUTTON, IDNO, 0);
+    }
+    return S_OK;
+}
+
+// A structure that is missing or of another size navigates nowhere.
+HRESULT NavigateNowhere(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    TASKDIALOGCONFIG bad = SecondPage();
+    bad.cbSize = 4;
+    Add(r.log, "null=%ld", Send(h, TDM_NAVIGATE_PAGE, 0, 0));
+    Add(r.log, "bad=%ld", Send(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&bad)));
+    Add(r.log, "ok=%ld", GetDlgItem(h, IDOK) != nullptr);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+const Case kCases[] = {
+    {"ProgressAnswers", Bar, ProgressAnswers,
+     "constructed created focus=1 def=1 range=640000 range=32000a pos=10 pos=20 pos=30 pos=300 pos=0 marquee=0 "
+     "state=1 bar=1 to-marquee=0 style=8 pos=0 from-marquee=0 style=0 pos=5 button=1 destroyed | hr=0 button=1 "
+     "radio=0 verification=0"},
+    {"MarqueeAnswersNoPosition", Marquee, ProgressAnswers,
+     "constructed created focus=1 def=1 range=640000 range=32000a pos=0 pos=0 pos=0 pos=0 pos=0 marquee=0 state=1 "
+     "bar=1 to-marquee=0 style=8 pos=0 from-marquee=0 style=0 pos=5 button=1 destroyed | hr=0 button=1 radio=0 "
+     "verification=0"},
+    {"NoBarAnswersNothing", Plain, ProgressAnswers,
+     "constructed created focus=1 def=1 range=0 range=0 pos=0 pos=0 pos=0 pos=0 pos=0 marquee=0 state=0 bar=0 "
+     "to-marquee=0 style=ffffffff pos=0 from-marquee=0 style=ffffffff pos=0 button=1 destroyed | hr=0 button=1 "
+     "radio=0 verification=0"},
+    {"TimerCountsAndResets", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_CALLBACK_TIMER; }, Ticks,
+     "constructed created focus=1 def=1 t=1 t=2 t=3 t=1 t=2 t=3 button=1 destroyed | hr=0 button=1 radio=0 "
+     "verification=0"},
+    {"NoTimerWithoutTheFlag", Plain, Ticks,
+     "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"ExpandAndCollapse", Expandable, ExpandAndCollapse,
+     "constructed created focus=1 def=1 shown=0 expando=1 shown=1 grew=1 bar-moved-as-dialog=1 expando=0 shown=0 "
+     "grew=0 bar-moved-as-dialog=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"ExpandedByDefault", [](TASKDIALOGCONFIG& c) { Expandable(c); c.dwFlags |= TDF_EXPANDED_BY_DEFAULT; },
+     ExpandAndCollapse,
+     "constructed created focus=1 def=1 shown=1 expando=0 shown=0 grew=-1 bar-moved-as-dialog=1 button=1 destroyed | "
+     "hr=0 button=1 radio=0 verification=0"},
+    {"ElementTexts", Expandable, ElementTexts,
+     "constructed created focus=1 def=1 set-content=0 grew=1 set-content=0 grew=-1 set-footer=0 grew=1 "
+     "set-expanded=0 grew=0 set-null=0 grew=0 set-unknown=0 grew=0 update-instruction=0 grew=0 content=1 "
+     "instruction=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"ElementsThePageLacks", Plain, ElementTexts,
+     "constructed created focus=1 def=1 set-content=0 grew=1 set-content=0 grew=-1 set-footer=0 grew=0 "
+     "set-expanded=0 grew=0 set-null=0 grew=0 set-unknown=0 grew=0 update-instruction=0 grew=0 content=1 "
+     "instruction=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"UpdateIcons",
+     [](TASKDIALOGCONFIG& c) {
+         c.pszMainIcon = TD_WARNING_ICON;
+         c.pszFooterIcon = TD_INFORMATION_ICON;
+         c.pszFooter = L"Footer";
+     },
+     Icons, "constructed created focus=1 def=1 main=0 footer=0 odd=0 icons=2 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"RtlAndMinimize", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_RTL_LAYOUT | TDF_CAN_BE_MINIMIZED; }, Styles,
+     "constructed created focus=1 def=1 rtl=1 minimize=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    {"PlainStyles", Plain, Styles,
+     "constructed created focus=1 def=1 rtl=0 minimize=0 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    // Wine's function keeps the first page's title, and clicks the new
+    // page's default radio button again once the first page's TDN_CREATED
+    // returns.
+    {"Navigate", Plain, Navigate,
+     "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 title navigate=0 "
+     "button=7 destroyed | hr=0 button=7 radio=31 verification=0",
+     "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 old-title "
+     "navigate=0 radio=31 button=7 destroyed | hr=0 button=7 radio=31 verification=0"},
+    // Wine's function reads through the null pointer and crashes.
+    {"NavigateNowhere", Plain, NavigateNowhere,
+     "constructed created focus=1 def=1 null=0 bad=0 ok=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0",
+     kNotCompared},
+};
+
+class TaskDialogPages : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TaskDialogPages, RecordsTheSystemsSequence)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Sequence";
+    config.pszMainInstruction = L"Main instruction";
+    config.pszContent = L"Content";
+    GetParam().setup(config);
+    IndirectFn system = SystemFunction();
+    if (system && GetParam().system != kNotCompared) {
+        const std::string log = RunThrough(system, config, GetParam().script);
+        EXPECT_EQ(GetParam().system ? GetParam().system : GetParam().expected, log) << "the system's function";
+    }
+    EXPECT_EQ(GetParam().expected, RunThrough(OurFunction, config, GetParam().script));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TaskDialogPages, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
