@@ -475,6 +475,8 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
 void CTaskDialogConfigQK::InitPage()
 {
     FindControls();
+    if (m_hProgress && !CTaskProgressQK::Answers(m_hProgress))
+        m_progress.SubclassWindow(m_hProgress);
     ShowTexts();
     if (m_hIcon)
         SendDlgItemMessageW(m_hWnd, kPictureID, STM_SETICON, reinterpret_cast<WPARAM>(m_hIcon), 0);

@@ -10,6 +10,7 @@
 
 #include "taskdialogqk.h"
 #include "taskexpanderqk.h"
+#include "taskprogressqk.h"
 
 class CTaskDialogConfigQK : public CTaskDialogQK {
 public:
@@ -78,6 +79,7 @@ private:
     HICON m_hIcon;
     HICON m_hFooterIcon;
     CTaskExpanderQK m_expander;
+    CTaskProgressQK m_progress;  // takes over a system bar that answers nothing
     CStaticQK_Text m_expanded;
     CStaticQK_Text m_footer;
     int m_cyExpandedShift;  // pixels the rows below the expanded text move
