@@ -6,6 +6,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../app/input_script.h"
@@ -333,5 +334,66 @@ TEST_P(TaskDialogPages, RecordsTheSystemsSequence)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskDialogPages, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Real input through the X server: Tab to the expander, Space opens it, a
+// click closes it, Enter opens it again, a click on OK ends the dialog.
+// Wine's expander leaves Enter to the default button, which a focused
+// button should take as any push button does.
+TEST(TaskDialogPagesInput, ExpanderTakesClicksAndKeys)
+{
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        config.pszWindowTitle = L"Input";
+        config.pszContent = L"Content";
+        Expandable(config);
+        HWND h = nullptr;
+        const auto expanded = [&h](bool b) {
+            return [&h, b] { return Shown(Child(h, nullptr, L"Expanded information")) == b; };
+        };
+        const auto then = [](std::function<bool()> wait, std::function<void()> act) {
+            return [wait, act] {
+                if (!wait())
+                    return false;
+                act();
+                return true;
+            };
+        };
+        InputScript script({
+            [&h] {
+                h = InputScript::FindDialog("Input");
+                return h && SetForegroundWindow(h) && GetForegroundWindow() == h;
+            },
+            then([] { return true; }, [] { InputScript::Key(VK_TAB); }),
+            then([&h] { return GetFocus() == Expander(h); }, [] { InputScript::Key(VK_SPACE); }),
+            then(expanded(true), [&h] { InputScript::Click(InputScript::Middle(Expander(h))); }),
+            then(expanded(false), [] { InputScript::Key(VK_RETURN); }),
+            [&h] {
+                if (!IsWindow(h))
+                    return true;
+                if (!Shown(Child(h, nullptr, L"Expanded information")))
+                    return false;
+                InputScript::Click(InputScript::Middle(GetDlgItem(h, IDOK)));
+                return true;
+            },
+        });
+        const bool bOurs = fn == &OurFunction;
+        const std::string log = RunThrough(fn, config, nullptr);
+        // Wine's dialog ends at Enter, before the last step.
+        EXPECT_TRUE(script.Finished() || !bOurs) << log;
+        EXPECT_EQ(bOurs ? "constructed created focus=1 def=1 expando=1 expando=0 expando=1 button=1 destroyed | hr=0 "
+                          "button=1 radio=0 verification=0"
+                        : "constructed created focus=1 def=1 expando=1 expando=0 button=1 destroyed | hr=0 button=1 "
+                          "radio=0 verification=0",
+                  log)
+            << (bOurs ? "ours" : "the system's");
+    }
+}
 
 }  // namespace
