@@ -1016,10 +1016,14 @@ void CTaskDialogConfigQK::CreateControls()
         }
         const PCWSTR pszText = reinterpret_cast<PCWSTR>(p);
         p = skipString(p) + sizeof(WORD);
-        CRect rc(pItem->x, pItem->y, pItem->x + pItem->cx, pItem->y + pItem->cy);
-        ::MapDialogRect(m_hWnd, &rc);
+        // The place and the size converted each on its own, as the dialog
+        // manager does, so that they round alike.
+        CRect rcPlace(pItem->x, pItem->y, 0, 0);
+        CRect rcSize(0, 0, pItem->cx, pItem->cy);
+        ::MapDialogRect(m_hWnd, &rcPlace);
+        ::MapDialogRect(m_hWnd, &rcSize);
         const HWND h = ::CreateWindowExW(pItem->dwExtendedStyle | WS_EX_NOPARENTNOTIFY, pszClass, pszText, pItem->style,
-                                         rc.left, rc.top, rc.Width(), rc.Height(), m_hWnd,
+                                         rcPlace.left, rcPlace.top, rcSize.right, rcSize.bottom, m_hWnd,
                                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(pItem->id)), hInstance, nullptr);
         if (h)
             ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);

@@ -6,8 +6,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../app/input_script.h"
 #include "indirect_compare.h"
@@ -393,6 +396,153 @@ TEST(TaskDialogPagesInput, ExpanderTakesClicksAndKeys)
                           "radio=0 verification=0",
                   log)
             << (bOurs ? "ours" : "the system's");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The client size and every shown child's class, text and place in the
+// client area, in the order of the children.
+std::string Layout(HWND h)
+{
+    RECT rc;
+    GetClientRect(h, &rc);
+    std::string s = "client " + std::to_string(rc.right) + "x" + std::to_string(rc.bottom);
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!Shown(c))
+            continue;
+        char sz[64];
+        GetClassNameA(c, sz, sizeof sz);
+        s += std::string(" | ") + sz + " ";
+        GetWindowTextA(c, sz, sizeof sz);
+        GetWindowRect(c, &rc);
+        MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&rc), 2);
+        s += std::string(sz) + " " + std::to_string(rc.left) + "," + std::to_string(rc.top) + " " +
+             std::to_string(rc.right - rc.left) + "x" + std::to_string(rc.bottom - rc.top);
+    }
+    return s;
+}
+
+TASKDIALOGCONFIG FullPage()
+{
+    TASKDIALOGCONFIG c = SecondPage();
+    c.pszExpandedInformation = L"Expanded information";
+    c.pszFooter = L"Footer";
+    c.pszFooterIcon = TD_WARNING_ICON;
+    c.pszMainIcon = TD_INFORMATION_ICON;
+    c.dwFlags = TDF_SHOW_PROGRESS_BAR | TDF_EXPANDED_BY_DEFAULT;
+    return c;
+}
+
+std::string g_layout;
+
+HRESULT TakeLayout(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n == (r.state ? TDN_NAVIGATED : TDN_CREATED)) {
+        g_layout = Layout(h);
+        PostMessageW(h, TDM_CLICK_BUTTON, IDNO, 0);
+    }
+    if (n == TDN_CREATED && r.state) {
+        g_second = FullPage();
+        g_second.pfCallback = Record;
+        g_second.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        Send(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&g_second));
+    }
+    return S_OK;
+}
+
+// A page navigated to stands in the dialog as it does when the dialog opens
+// with it: the same size and the same controls in the same places.
+TEST(TaskDialogPagesLayout, NavigatedPageIsLaidOutAsAtTheStart)
+{
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        TASKDIALOGCONFIG config = FullPage();
+        Recording r = {TakeLayout, 0, std::string()};
+        config.pfCallback = Record;
+        config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        fn(&config, nullptr, nullptr, nullptr);
+        const std::string atStart = g_layout;
+        TASKDIALOGCONFIG first = {};
+        first.cbSize = sizeof first;
+        first.pszContent = L"A first page of other size\nwith two lines";
+        first.dwCommonButtons = TDCBF_CLOSE_BUTTON;
+        first.pszVerificationText = L"Verification";
+        r = {TakeLayout, 1, std::string()};
+        first.pfCallback = Record;
+        first.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        fn(&first, nullptr, nullptr, nullptr);
+        EXPECT_EQ(atStart, g_layout) << (fn == &OurFunction ? "ours" : "the system's");
+        EXPECT_NE(std::string::npos, atStart.find("Expanded information")) << atStart;
+    }
+}
+
+struct Band {
+    const char* pszName;
+    RECT rc;
+};
+
+// The expanded information opens where it belongs, between the content and
+// the progress bar or, with TDF_EXPAND_FOOTER_AREA, below the footer; no
+// two of the rows overlap.
+HRESULT RecordBands(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    Send(Expander(h), BM_CLICK);
+    std::vector<std::pair<LONG, std::string>> rows;
+    const std::pair<const char*, HWND> kRows[] = {
+        {"content", Child(h, nullptr, L"Content")}, {"expanded", Child(h, nullptr, L"Expanded information")},
+        {"bar", Child(h, PROGRESS_CLASSW)},         {"ok", GetDlgItem(h, IDOK)},
+        {"footer", Child(h, nullptr, L"Footer")},
+    };
+    LONG bottom = 0;
+    std::vector<std::pair<RECT, const char*>> placed;
+    for (const auto& row : kRows) {
+        RECT rc = {};
+        GetWindowRect(row.second, &rc);
+        placed.push_back({rc, row.first});
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    for (const auto& p : placed) {
+        r.log += std::string(p.second) + (p.first.top < bottom ? "(overlaps) " : " ");
+        bottom = p.first.bottom;
+    }
+    RECT rcDialog;
+    GetClientRect(h, &rcDialog);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&rcDialog), 2);
+    r.log += bottom <= rcDialog.bottom ? "inside " : "outside ";
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+TEST(TaskDialogPagesLayout, ExpandedTextOpensInItsArea)
+{
+    const struct {
+        DWORD dwFlags;
+        const char* expected;
+    } kAreas[] = {
+        {0, "content expanded bar ok footer inside "},
+        {TDF_EXPAND_FOOTER_AREA, "content bar ok footer expanded inside "},
+    };
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        for (const auto& area : kAreas) {
+            if (!fn)
+                continue;
+            TASKDIALOGCONFIG config = {};
+            config.cbSize = sizeof config;
+            config.pszContent = L"Content";
+            Expandable(config);
+            config.dwFlags |= area.dwFlags;
+            Recording r = {RecordBands, 0, std::string()};
+            config.pfCallback = Record;
+            config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+            fn(&config, nullptr, nullptr, nullptr);
+            EXPECT_NE(std::string::npos, r.log.find(area.expected)) << r.log << (fn == &OurFunction ? " ours" : " the system's");
+        }
     }
 }
 
