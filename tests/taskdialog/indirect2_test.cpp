@@ -547,3 +547,66 @@ TEST(TaskDialogPagesLayout, ExpandedTextOpensInItsArea)
 }
 
 }  // namespace
+
+namespace {
+
+// The colour the screen shows at a point of a window's client area.
+COLORREF PixelAt(HWND h, int x, int y)
+{
+    HDC dc = GetDC(h);
+    const COLORREF cr = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return cr;
+}
+
+std::string g_shotName;
+std::string g_bar;
+
+// Half full, the bar shows its fill at the left and its background at the
+// right, on every configuration; the picture is saved for a person to look
+// at after the run.
+void CALLBACK LookAtBar(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HWND bar = Child(h, PROGRESS_CLASSW);
+    RECT rc;
+    GetClientRect(bar, &rc);
+    const COLORREF crFilled = PixelAt(bar, rc.right / 4, rc.bottom / 2);
+    const COLORREF crEmpty = PixelAt(bar, rc.right * 3 / 4, rc.bottom / 2);
+    g_bar = crFilled != crEmpty ? "drawn" : "undrawn";
+    if (!SaveWindowScreenshot(h, g_shotName + "." + Config() + ".bmp"))
+        g_bar += " unsaved";
+    PostMessageW(h, TDM_CLICK_BUTTON, IDCANCEL, 0);
+}
+
+HRESULT ShowBar(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED) {
+        Send(h, TDM_SET_PROGRESS_BAR_POS, 50);
+        SetTimer(h, 1, 300, LookAtBar);
+    }
+    return S_OK;
+}
+
+TEST(TaskDialogPagesLook, DrawsItsBarAndSavesAPicture)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Task dialog";
+    config.pszMainInstruction = L"Copying the files";
+    config.pszContent = L"The files are copied to the backup folder.";
+    config.pszExpandedInformation = L"From C:\\Documents to D:\\Backup, 120 files of 400.";
+    config.pszFooter = L"The copy can go on while you work.";
+    config.pszFooterIcon = TD_INFORMATION_ICON;
+    config.pszMainIcon = TD_INFORMATION_ICON;
+    config.pszVerificationText = L"Close when done";
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.dwFlags = TDF_SHOW_PROGRESS_BAR | TDF_EXPANDED_BY_DEFAULT;
+    g_shotName = "indirect_expanded";
+    g_bar.clear();
+    RunThrough(OurFunction, config, ShowBar);
+    EXPECT_EQ("drawn", g_bar);
+}
+
+}  // namespace
