@@ -953,6 +953,7 @@ LRESULT CTaskDialogConfigQK::OnNavigatePage(WPARAM, LPARAM lParam)
     KillTimer(kCallbackTimerID);
     m_config = *pConfig;
     ReadConfig();
+    ++m_nPage;
     if (m_pTemplate)
         memset(m_pTemplate, 0, m_nTemplateAlloc);
     m_nTemplateLen = 0;
@@ -964,7 +965,6 @@ LRESULT CTaskDialogConfigQK::OnNavigatePage(WPARAM, LPARAM lParam)
         return 0;
     }
     CreateControls();
-    ++m_nPage;
     m_nRadio = 0;
     m_bVerification = FALSE;
     m_dwTimerStart = GetTickCount();

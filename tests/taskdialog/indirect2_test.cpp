@@ -610,3 +610,77 @@ TEST(TaskDialogPagesLook, DrawsItsBarAndSavesAPicture)
 }
 
 }  // namespace
+
+namespace {
+
+HGLOBAL WINAPI FailAlloc(UINT, SIZE_T) { return nullptr; }
+
+TASKDIALOGCONFIG g_large;
+
+// A page whose template outgrows the buffer while no memory can be had: the
+// dialog ends, and the function says why.
+HRESULT NavigateWithoutMemory(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n == TDN_CREATED) {
+        static const std::wstring s_long(6000, L'x');
+        g_large = SecondPage();
+        g_large.pszContent = s_long.c_str();
+        g_large.pfCallback = Record;
+        g_large.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        g_taskDialogMemory.pfnAlloc = FailAlloc;
+        Send(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&g_large));
+    }
+    return S_OK;
+}
+
+TEST(TaskDialogPagesMemory, NavigationWithoutMemoryEndsTheDialog)
+{
+    const TaskDialogMemoryCalls saved = g_taskDialogMemory;
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    const std::string log = RunThrough(OurFunction, config, NavigateWithoutMemory);
+    g_taskDialogMemory = saved;
+    EXPECT_EQ("constructed created focus=1 def=1 destroyed | hr=8007000e button=-77 radio=-77 verification=-77", log);
+}
+
+long Width(const TASKDIALOGCONFIG& base, DWORD dwFlags, const wchar_t* pszContent)
+{
+    TASKDIALOGCONFIG config = base;
+    config.dwFlags = dwFlags;
+    config.pszContent = pszContent;
+    Recording r = {[](HWND h, UINT n, WPARAM, Recording& r) -> HRESULT {
+                       if (n == TDN_CREATED) {
+                           RECT rc;
+                           GetWindowRect(h, &rc);
+                           r.state = rc.right - rc.left;
+                           PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+                       }
+                       return S_OK;
+                   },
+                   0, std::string()};
+    config.pfCallback = Record;
+    config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+    OurFunction(&config, nullptr, nullptr, nullptr);
+    return r.state;
+}
+
+// TDF_SIZE_TO_CONTENT makes the dialog as wide as its longest paragraph
+// asks, narrower or wider than the usual width but never narrower than its
+// buttons; Wine's function takes no notice of the flag.
+TEST(TaskDialogPagesLayout, SizesToContent)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.dwCommonButtons = TDCBF_YES_BUTTON | TDCBF_NO_BUTTON | TDCBF_CANCEL_BUTTON;
+    const wchar_t* const kShort = L"Short";
+    const wchar_t* const kLong = L"A paragraph much longer than the usual width of the dialog holds on one line\nand a short one";
+    const long cxUsual = Width(config, 0, kShort);
+    EXPECT_EQ(cxUsual, Width(config, 0, kLong));
+    const long cxShort = Width(config, TDF_SIZE_TO_CONTENT, kShort);
+    EXPECT_LT(cxShort, cxUsual);
+    EXPECT_GT(Width(config, TDF_SIZE_TO_CONTENT, kLong), cxUsual);
+    config.dwCommonButtons = 0x3F;
+    EXPECT_GT(Width(config, TDF_SIZE_TO_CONTENT, kShort), cxShort) << "room for six buttons";
+}
+
+}  // namespace
