@@ -58,9 +58,10 @@ const short kProgressHeight = 10;
 const short kExpanderHeight = 12;
 const short kExpanderGlyph = 14;
 const short kFooterIconSize = 10;
-const short kFooterTextLeft = kMargin + kFooterIconSize + 5;
-// TDF_SIZE_TO_CONTENT widens the dialog to hold its longest paragraph on one
-// line, up to this width.
+const short kFooterIconGap = 5;
+const short kFooterTextLeft = kMargin + kFooterIconSize + kFooterIconGap;
+// TDF_SIZE_TO_CONTENT makes the dialog as wide as its longest paragraph on
+// one line, up to this width.
 const short kMaxSizedWidth = 2 * kDefaultWidth;
 // A push button's label is measured as 4 dialog units a character, the
 // average width of the dialog font, plus its frame.
@@ -89,9 +90,6 @@ const int kFooterIconPixels = 16;
 // The callback's timer, and how often it ticks, in milliseconds.
 const UINT_PTR kCallbackTimerID = 0x5444;
 const UINT kCallbackTimerPeriod = 200;
-// The scales of the texts' fonts beside the dialog's, as in the content.
-const double kTextAreaFontScale = 1.2;
-const double kInstructionFontScale = 1.6;
 const wchar_t kDefaultExpandedControlText[] = L"Hide details";
 const wchar_t kDefaultCollapsedControlText[] = L"See details";
 
@@ -352,8 +350,8 @@ short CTaskDialogConfigQK::DialogWidth() const
         cxRow += ExpanderWidth() + kButtonGap;
     int cx = kDefaultWidth;
     if (m_config.dwFlags & TDF_SIZE_TO_CONTENT) {
-        const int cxText = std::max(ParagraphWidth(m_strInstruction, kInstructionFontScale),
-                                    ParagraphWidth(m_strContent, kTextAreaFontScale));
+        const int cxText = std::max(ParagraphWidth(m_strInstruction, kTaskDialogInstructionFontScale),
+                                    ParagraphWidth(m_strContent, kTaskDialogContentFontScale));
         cx = std::min<int>(kMaxSizedWidth, (m_hIcon ? kTextLeftWithPicture : kMargin) + cxText + kMargin);
     }
     return static_cast<short>(std::min(std::max(cx, cxRow), SHRT_MAX / 4));
@@ -536,7 +534,7 @@ void CTaskDialogConfigQK::InitTextArea(CStaticQK_Text& text)
 {
     if (!text.GetSafeHwnd())
         return;
-    text.SetFontScale(kTextAreaFontScale);
+    text.SetFontScale(kTaskDialogContentFontScale);
     CClientDC dc(this);
     FitText(text, &dc);
     ::SetWindowLongPtrW(text.m_hWnd, GWLP_ID, kStaticID);

@@ -28,6 +28,11 @@ LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength);
 // of the button face, per channel, truncated.
 COLORREF TaskDialogUpperColor(COLORREF crWindow, COLORREF crFace);
 
+// The scales of the instruction's and the content's fonts beside the
+// dialog's.
+const double kTaskDialogInstructionFontScale = 1.6;
+const double kTaskDialogContentFontScale = 1.2;
+
 class CTaskDialogQK : public CDialog {
 public:
     CTaskDialogQK(CWnd* pParent, HINSTANCE hInstance, LPCTSTR pszWindowTitle,
