@@ -166,7 +166,6 @@ CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
       m_hFooterPicture(nullptr),
       m_hIcon(nullptr),
       m_hFooterIcon(nullptr),
-      m_cyExpandedShift(0),
       m_dwTimerStart(0),
       m_nPage(0),
       m_nRadio(0),
@@ -499,12 +498,8 @@ void CTaskDialogConfigQK::InitPage()
         m_picture.m_bShadow = FALSE;
         m_picture.Invalidate();
     }
-    if (m_expanded.GetSafeHwnd()) {
-        CRect rc;
-        m_expanded.GetWindowRect(&rc);
-        m_cyExpandedShift = rc.Height() + DialogUnitsToPixels(ExpandsInFooter() ? kRowGap : kTextGap);
+    if (m_expanded.GetSafeHwnd())
         ShowExpanded((m_config.dwFlags & TDF_EXPANDED_BY_DEFAULT) != 0);
-    }
     Place();
 
     const int nDefault = DefaultButton();
@@ -606,8 +601,9 @@ void CTaskDialogConfigQK::ShowTexts()
             SetTextW(c.hWnd, c.strText);
 }
 
-// Shows or hides the expanded information; the rows below it move by its
-// height and the dialog grows or shrinks with them.
+// Shows or hides the expanded information: the rows below it move to stand
+// one gap below it, or where it began, and the dialog grows or shrinks with
+// them.
 void CTaskDialogConfigQK::ShowExpanded(BOOL bExpanded)
 {
     const BOOL bShown = (m_expanded.GetStyle() & WS_VISIBLE) != 0;
@@ -618,10 +614,26 @@ void CTaskDialogConfigQK::ShowExpanded(BOOL bExpanded)
     CRect rc;
     m_expanded.GetWindowRect(&rc);
     m_expanded.ShowWindow(bExpanded ? SW_SHOWNA : SW_HIDE);
-    if (bExpanded)
-        MoveBelow(rc.top, m_cyExpandedShift, m_expanded.m_hWnd);
-    else
-        MoveBelow(rc.bottom, -m_cyExpandedShift, m_expanded.m_hWnd);
+    const int yFrom = bExpanded ? rc.top : rc.bottom;
+    const int yTo = bExpanded ? rc.bottom + DialogUnitsToPixels(ExpandsInFooter() ? kRowGap : kTextGap) : rc.top;
+    MoveBelow(yFrom, yTo - TopBelow(yFrom, m_expanded.m_hWnd), m_expanded.m_hWnd);
+}
+
+// The screen line where the first child but hExcept at or below yScreen
+// begins, or the client area's bottom when it comes first.
+int CTaskDialogConfigQK::TopBelow(int yScreen, HWND hExcept)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    ClientToScreen(&rcClient);
+    int yTop = rcClient.bottom;
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CRect rc;
+        ::GetWindowRect(h, &rc);
+        if (h != hExcept && rc.top >= yScreen)
+            yTop = std::min<int>(yTop, rc.top);
+    }
+    return yTop;
 }
 
 void CTaskDialogConfigQK::ToggleExpanded()
@@ -632,9 +644,18 @@ void CTaskDialogConfigQK::ToggleExpanded()
 }
 
 // Moves every child but hExcept whose top is at or below the screen line
-// yScreen by dy pixels, and the dialog's bottom with them.
+// yScreen by dy pixels, and the dialog's bottom with them. The upper area
+// rises no higher than the picture's bottom and a gap, as it is written.
 void CTaskDialogConfigQK::MoveBelow(int yScreen, int dy, HWND hExcept)
 {
+    CRect rcSeparator, rcPicture;
+    if (dy < 0 && m_hSeparator && m_picture.GetSafeHwnd()) {
+        ::GetWindowRect(m_hSeparator, &rcSeparator);
+        m_picture.GetWindowRect(&rcPicture);
+        if (rcSeparator.top >= yScreen)
+            dy = std::max(dy, std::min(0, static_cast<int>(rcPicture.bottom) + DialogUnitsToPixels(kTextGap) -
+                                              static_cast<int>(rcSeparator.top)));
+    }
     if (dy == 0)
         return;
     for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
@@ -905,11 +926,9 @@ LRESULT CTaskDialogConfigQK::OnSetElementText(WPARAM wParam, LPARAM lParam)
     pText->FitHeightToText(nullptr, nullptr);
     CRect rcNew;
     pText->GetWindowRect(&rcNew);
-    const int dy = rcNew.Height() - rcOld.Height();
+    // Hidden expanded information moves nothing until it shows.
     if (pText->GetStyle() & WS_VISIBLE)
-        MoveBelow(rcOld.bottom, dy, pText->m_hWnd);
-    else
-        m_cyExpandedShift += dy;
+        MoveBelow(rcOld.bottom, rcNew.Height() - rcOld.Height(), pText->m_hWnd);
     return 0;
 }
 

@@ -82,7 +82,6 @@ private:
     CTaskProgressQK m_progress;  // takes over a system bar that answers nothing
     CStaticQK_Text m_expanded;
     CStaticQK_Text m_footer;
-    int m_cyExpandedShift;  // pixels the rows below the expanded text move
     DWORD m_dwTimerStart;
     int m_nPage;  // pages navigated to
     int m_nRadio;
@@ -113,6 +112,7 @@ private:
     void ShowExpanded(BOOL bExpanded);
     void ToggleExpanded();
     void MoveBelow(int yScreen, int dy, HWND hExcept);
+    int TopBelow(int yScreen, HWND hExcept);
     int DialogUnitsToPixels(int cy);
     CStaticQK_Text* Element(WPARAM nElement);
     void Place();
