@@ -687,31 +687,31 @@ TEST(TaskDialogPagesLayout, SizesToContent)
 
 namespace {
 
-// With the picture taller than the texts beside it, the rows below stay
-// below the picture while the expanded text is hidden, and the dialog comes
-// back to its height after opening and closing. Wine's function lets the
-// rows rise into the picture once the text closes again, and ends shorter
-// than it began.
+// With the picture taller than the texts beside it, the rows below stand
+// while the expanded text is hidden (at the start, or opened and closed) as
+// they stand in a dialog without one: below the picture. Wine's function
+// lets them rise into the picture once the text closes again.
+long OkTop(HWND h)
+{
+    POINT pt = {0, Top(GetDlgItem(h, IDOK))};
+    ScreenToClient(h, &pt);
+    return pt.y;
+}
+
 HRESULT RecordPictureRoom(HWND h, UINT n, WPARAM w, Recording& r)
 {
-    HWND picture = nullptr;
-    for (HWND c = GetWindow(h, GW_CHILD); c && !picture; c = GetWindow(c, GW_HWNDNEXT))
-        if (Shown(c) && Send(c, STM_GETICON))
-            picture = c;
-    RECT rcPicture = {};
-    GetWindowRect(picture, &rcPicture);
-    const bool below = Top(GetDlgItem(h, IDOK)) > rcPicture.bottom;
     if (n == TDN_CREATED) {
-        r.state = Height(h);
-        Add(r.log, "below=%ld", below);
-        PostMessageW(Expander(h), BM_CLICK, 0, 0);
+        Add(r.log, "ok=%ld", OkTop(h));
+        if (HWND expander = Expander(h))
+            PostMessageW(expander, BM_CLICK, 0, 0);
+        else
+            PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
     }
     if (n == TDN_EXPANDO_BUTTON_CLICKED) {
-        Add(r.log, "below=%ld", below);
         if (w) {
             PostMessageW(Expander(h), BM_CLICK, 0, 0);
         } else {
-            Add(r.log, "back=%ld", Height(h) == r.state);
+            Add(r.log, "ok=%ld", OkTop(h));
             PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
         }
     }
@@ -727,13 +727,14 @@ TEST(TaskDialogPagesLayout, RowsStayBelowThePicture)
         config.cbSize = sizeof config;
         config.pszMainInstruction = L"Short";
         config.pszMainIcon = TD_WARNING_ICON;
+        const std::string plain = RunThrough(fn, config, RecordPictureRoom);
+        const std::string ok = plain.substr(plain.find("ok="), plain.find(" button") - plain.find("ok="));
         config.pszExpandedInformation = L"Expanded information";
+        const std::string log = RunThrough(fn, config, RecordPictureRoom);
         const bool bOurs = fn == &OurFunction;
-        EXPECT_EQ(std::string("constructed created focus=1 def=1 below=1 expando=1 below=1 expando=0 ") +
-                      (bOurs ? "below=1 back=1" : "below=0 back=0") +
-                      " button=1 destroyed | hr=0 button=1 radio=0 verification=0",
-                  RunThrough(fn, config, RecordPictureRoom))
-            << (bOurs ? "ours" : "the system's");
+        EXPECT_EQ(bOurs, "constructed created focus=1 def=1 " + ok + " expando=1 expando=0 " + ok +
+                             " button=1 destroyed | hr=0 button=1 radio=0 verification=0" == log)
+            << (bOurs ? "ours " : "the system's ") << ok << ": " << log;
     }
 }
 
