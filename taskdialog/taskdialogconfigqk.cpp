@@ -101,8 +101,8 @@ const DWORD kCheckStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 const DWORD kTextStyle = WS_VISIBLE | SS_CENTERIMAGE;
 const DWORD kExpanderStyle = WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 const DWORD kFooterLineStyle = WS_VISIBLE | SS_ETCHEDHORZ;
-// Smooth, and going back smoothly too (PBS_SMOOTHREVERSE), as the system's.
-const DWORD kProgressStyle = WS_VISIBLE | PBS_SMOOTH | 0x10;
+// Smooth both ways, as the system's.
+const DWORD kProgressStyle = WS_VISIBLE | PBS_SMOOTH | PBS_SMOOTHREVERSE;
 const DWORD kRtlExStyle = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT;
 
 // The texts of an ANSI window stored and read as UTF-16: the window's own

@@ -16,6 +16,7 @@
 #include "indirect_compare.h"
 #include "screenshot.h"
 #include "taskdialogqk.h"
+#include "taskprogressqk.h"
 
 namespace {
 
@@ -736,6 +737,60 @@ TEST(TaskDialogPagesLayout, RowsStayBelowThePicture)
                              " button=1 destroyed | hr=0 button=1 radio=0 verification=0" == log)
             << (bOurs ? "ours " : "the system's ") << ok << ": " << log;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The library's own bar, over a window of no behaviour of its own: the
+// answers of the version 6 bar, and its fill in the colour of its state.
+TEST(TaskProgress, AnswersAndDrawsItsState)
+{
+    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 16, nullptr, nullptr, nullptr,
+                             nullptr);
+    ASSERT_NE(nullptr, h);
+    CTaskProgressQK bar;
+    ASSERT_TRUE(bar.SubclassWindow(h));
+    EXPECT_EQ(MAKELONG(0, 100), Send(h, PBM_SETRANGE, 0, MAKELPARAM(10, 50)));
+    EXPECT_EQ(10, Send(h, PBM_GETPOS)) << "kept inside the range";
+    EXPECT_EQ(10, Send(h, PBM_SETPOS, 30));
+    EXPECT_EQ(30, Send(h, PBM_SETPOS, 90));
+    EXPECT_EQ(50, Send(h, PBM_GETPOS));
+    EXPECT_EQ(MAKELONG(10, 50), Send(h, PBM_SETRANGE32, 0, 200));
+    EXPECT_EQ(200, Send(h, PBM_GETRANGE, FALSE, 0));
+    EXPECT_EQ(50, Send(h, PBM_SETPOS, 100));
+    const struct {
+        WPARAM nState;
+        LRESULT nPrevious;
+        COLORREF crFill;
+    } kStates[] = {
+        {PBST_ERROR, PBST_NORMAL, RGB(218, 38, 38)},
+        {PBST_PAUSED, PBST_ERROR, RGB(218, 203, 38)},
+        {77, 0, RGB(218, 203, 38)},  // unknown: nothing changes
+        {PBST_NORMAL, PBST_PAUSED, RGB(6, 176, 37)},
+    };
+    for (const auto& s : kStates) {
+        EXPECT_EQ(s.nPrevious, Send(h, PBM_SETSTATE, s.nState)) << s.nState;
+        UpdateWindow(h);
+        EXPECT_EQ(s.crFill, PixelAt(h, 50, 8)) << s.nState;
+        EXPECT_EQ(GetSysColor(COLOR_WINDOW), PixelAt(h, 150, 8)) << s.nState;
+    }
+    // A marquee: a block that moves while the marquee runs.
+    SetWindowLongW(h, GWL_STYLE, GetWindowLongW(h, GWL_STYLE) | PBS_MARQUEE);
+    EXPECT_EQ(TRUE, Send(h, PBM_SETMARQUEE, TRUE, 10));
+    std::string seen;
+    for (int i = 0; i < 40 && seen.size() < 2; ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(10);
+        const char c = PixelAt(h, 100, 8) == GetSysColor(COLOR_WINDOW) ? 'e' : 'f';
+        if (seen.empty() || seen.back() != c)
+            seen += c;
+    }
+    EXPECT_EQ(2u, seen.size()) << "the block passes the middle: " << seen;
+    DestroyWindow(h);
 }
 
 }  // namespace
