@@ -246,6 +246,31 @@ HRESULT Navigate(HWND h, UINT n, WPARAM, Recording& r)
     return S_OK;
 }
 
+// The count of the timer starts again on a page navigated to, and stops on
+// one without the flag; Wine's function goes on ticking there, counting
+// from the system's start.
+HRESULT TicksAcrossPages(HWND h, UINT n, WPARAM w, Recording& r)
+{
+    if (n != TDN_TIMER)
+        return S_OK;
+    Add(r.log, "t=%ld", (static_cast<long>(w) + 100) / 200);
+    if (++r.state == 2) {
+        g_second = SecondPage();
+        g_second.dwFlags = TDF_CALLBACK_TIMER;
+        g_second.pfCallback = Record;
+        g_second.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        PostMessageW(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&g_second));
+    }
+    if (r.state == 4) {
+        g_second = SecondPage();
+        g_second.pfCallback = Record;
+        g_second.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        PostMessageW(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&g_second));
+        SetTimer(h, 77, 300, ClickOk);
+    }
+    return S_OK;
+}
+
 // A structure that is missing or of another size navigates nowhere.
 HRESULT NavigateNowhere(HWND h, UINT n, WPARAM, Recording& r)
 {
@@ -312,6 +337,10 @@ const Case kCases[] = {
      "button=7 destroyed | hr=0 button=7 radio=31 verification=0",
      "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 old-title "
      "navigate=0 radio=31 button=7 destroyed | hr=0 button=7 radio=31 verification=0"},
+    {"TimerAcrossPages", [](TASKDIALOGCONFIG& c) { c.dwFlags = TDF_CALLBACK_TIMER; }, TicksAcrossPages,
+     "constructed created focus=1 def=1 t=1 t=2 constructed radio=31 navigated t=1 t=2 constructed radio=31 "
+     "navigated button=1 destroyed | hr=0 button=1 radio=31 verification=0",
+     kNotCompared},
     // Wine's function reads through the null pointer and crashes.
     {"NavigateNowhere", Plain, NavigateNowhere,
      "constructed created focus=1 def=1 null=0 bad=0 ok=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0",
