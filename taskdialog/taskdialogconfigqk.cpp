@@ -45,6 +45,8 @@ const short kTextTop = 5;
 const short kInstructionHeight = 12;
 const short kContentHeight = 10;
 const short kTextGap = 6;
+// The upper area reaches at least this far down when it shows the picture.
+const short kPictureAreaBottom = kMargin + kPictureSize + kTextGap;
 const short kRadioHeight = 10;
 const short kRadioPitch = 12;
 const short kLinkHeight = 32;
@@ -309,7 +311,7 @@ BOOL CTaskDialogConfigQK::WriteTemplate()
         AppendControl(L"CZezuriZI2_Task", kLinkStyle | (i == 0 ? WS_GROUP : 0), tx, y, cxText, kLinkHeight,
                       static_cast<WORD>(m_buttons[i].nID), m_buttons[i].strText);
     if (m_hIcon)
-        y = std::max<short>(y, kMargin + kPictureSize + kTextGap);
+        y = std::max<short>(y, kPictureAreaBottom);
 
     // The separator's top is the lower edge of the upper area.
     if (m_pTemplate)
@@ -645,16 +647,15 @@ void CTaskDialogConfigQK::ToggleExpanded()
 
 // Moves every child but hExcept whose top is at or below the screen line
 // yScreen by dy pixels, and the dialog's bottom with them. The upper area
-// rises no higher than the picture's bottom and a gap, as it is written.
+// rises no higher than it is written with the picture.
 void CTaskDialogConfigQK::MoveBelow(int yScreen, int dy, HWND hExcept)
 {
-    CRect rcSeparator, rcPicture;
-    if (dy < 0 && m_hSeparator && m_picture.GetSafeHwnd()) {
-        ::GetWindowRect(m_hSeparator, &rcSeparator);
-        m_picture.GetWindowRect(&rcPicture);
-        if (rcSeparator.top >= yScreen)
-            dy = std::max(dy, std::min(0, static_cast<int>(rcPicture.bottom) + DialogUnitsToPixels(kTextGap) -
-                                              static_cast<int>(rcSeparator.top)));
+    CRect rcSeparator;
+    if (dy < 0 && m_hSeparator && m_picture.GetSafeHwnd() && ::GetWindowRect(m_hSeparator, &rcSeparator) &&
+        rcSeparator.top >= yScreen) {
+        CPoint ptTop(0, DialogUnitsToPixels(kPictureAreaBottom));
+        ClientToScreen(&ptTop);
+        dy = std::max(dy, std::min(0, static_cast<int>(ptTop.y - rcSeparator.top)));
     }
     if (dy == 0)
         return;

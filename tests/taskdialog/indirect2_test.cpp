@@ -717,38 +717,37 @@ TEST(TaskDialogPagesLayout, SizesToContent)
 
 namespace {
 
-// With the picture taller than the texts beside it, the rows below stand
-// while the expanded text is hidden (at the start, or opened and closed) as
-// they stand in a dialog without one: below the picture. Wine's function
-// lets them rise into the picture once the text closes again.
-long OkTop(HWND h)
-{
-    POINT pt = {0, Top(GetDlgItem(h, IDOK))};
-    ScreenToClient(h, &pt);
-    return pt.y;
-}
-
+// With the picture taller than the texts beside it, the upper area reaches
+// below the picture while the expanded text is hidden, and the dialog comes
+// back to its height after opening and closing. Wine's function ends
+// shorter than it began.
 HRESULT RecordPictureRoom(HWND h, UINT n, WPARAM w, Recording& r)
 {
     if (n == TDN_CREATED) {
-        Add(r.log, "ok=%ld", OkTop(h));
-        if (HWND expander = Expander(h))
-            PostMessageW(expander, BM_CLICK, 0, 0);
-        else
-            PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+        r.state = Height(h);
+        PostMessageW(Expander(h), BM_CLICK, 0, 0);
     }
-    if (n == TDN_EXPANDO_BUTTON_CLICKED) {
-        if (w) {
-            PostMessageW(Expander(h), BM_CLICK, 0, 0);
-        } else {
-            Add(r.log, "ok=%ld", OkTop(h));
-            PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
-        }
+    if (n != TDN_EXPANDO_BUTTON_CLICKED)
+        return S_OK;
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HWND picture = nullptr;
+    for (HWND c = GetWindow(h, GW_CHILD); c && !picture; c = GetWindow(c, GW_HWNDNEXT))
+        if (Shown(c) && Send(c, STM_GETICON))
+            picture = c;
+    RECT rc = {};
+    GetWindowRect(picture, &rc);
+    MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&rc), 2);
+    Add(r.log, "covered=%ld", PixelAt(h, 2, rc.bottom) == PixelAt(h, 2, 2));
+    if (w) {
+        PostMessageW(Expander(h), BM_CLICK, 0, 0);
+    } else {
+        Add(r.log, "back=%ld", Height(h) == r.state);
+        PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
     }
     return S_OK;
 }
 
-TEST(TaskDialogPagesLayout, RowsStayBelowThePicture)
+TEST(TaskDialogPagesLayout, UpperAreaHoldsThePicture)
 {
     for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
         if (!fn)
@@ -757,14 +756,13 @@ TEST(TaskDialogPagesLayout, RowsStayBelowThePicture)
         config.cbSize = sizeof config;
         config.pszMainInstruction = L"Short";
         config.pszMainIcon = TD_WARNING_ICON;
-        const std::string plain = RunThrough(fn, config, RecordPictureRoom);
-        const std::string ok = plain.substr(plain.find("ok="), plain.find(" button") - plain.find("ok="));
         config.pszExpandedInformation = L"Expanded information";
-        const std::string log = RunThrough(fn, config, RecordPictureRoom);
         const bool bOurs = fn == &OurFunction;
-        EXPECT_EQ(bOurs, "constructed created focus=1 def=1 " + ok + " expando=1 expando=0 " + ok +
-                             " button=1 destroyed | hr=0 button=1 radio=0 verification=0" == log)
-            << (bOurs ? "ours " : "the system's ") << ok << ": " << log;
+        EXPECT_EQ(std::string("constructed created focus=1 def=1 expando=1 covered=1 expando=0 ") +
+                      (bOurs ? "covered=1 back=1" : "covered=1 back=0") +
+                      " button=1 destroyed | hr=0 button=1 radio=0 verification=0",
+                  RunThrough(fn, config, RecordPictureRoom))
+            << (bOurs ? "ours" : "the system's");
     }
 }
 
