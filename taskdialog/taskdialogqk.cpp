@@ -71,8 +71,6 @@ const int kPathBufferSize = 256;
 static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "template records");
 
 // Run time.
-const double kInstructionFontScale = 1.6;
-const double kContentFontScale = 1.2;
 const COLORREF kInstructionColor = RGB(0, 50, 150);
 
 // High contrast asks for the system's colours alone.
@@ -415,14 +413,14 @@ BOOL CTaskDialogQK::OnInitDialog()
             m_picture.Invalidate();
         }
         if (m_mainInstruction.SubclassDlgItem(m_nSeparatorID - 2, this)) {
-            m_mainInstruction.SetFontScale(kInstructionFontScale);
+            m_mainInstruction.SetFontScale(kTaskDialogInstructionFontScale);
             m_mainInstruction.m_bCustomTextColor = TRUE;
             m_mainInstruction.m_crTextColor = InstructionColor();
             FitText(m_mainInstruction, pDC);
         }
         // Measured after the instruction has pushed it down.
         if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
-            m_content.SetFontScale(kContentFontScale);
+            m_content.SetFontScale(kTaskDialogContentFontScale);
             FitText(m_content, pDC);
         }
         ::ReleaseDC(m_hWnd, hdc);

@@ -28,6 +28,11 @@ LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength);
 // of the button face, per channel, truncated.
 COLORREF TaskDialogUpperColor(COLORREF crWindow, COLORREF crFace);
 
+// The scales of the instruction's and the content's fonts beside the
+// dialog's.
+const double kTaskDialogInstructionFontScale = 1.6;
+const double kTaskDialogContentFontScale = 1.2;
+
 class CTaskDialogQK : public CDialog {
 public:
     CTaskDialogQK(CWnd* pParent, HINSTANCE hInstance, LPCTSTR pszWindowTitle,
@@ -75,6 +80,9 @@ protected:
     void Grow(int nThreshold, int nGrowth);
 
     virtual BOOL OnInitDialog();
+    // Cuts the text to what the work area leaves room for, grows it to fit
+    // and moves everything below it down by as much.
+    void FitText(CStaticQK_Text& text, CDC* pDC);
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
@@ -94,7 +102,6 @@ private:
     void AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText);
 
     void RefreshUpperColor();
-    void FitText(CStaticQK_Text& text, CDC* pDC);
     int RoomBelow();
     CWnd* GetSeparator();
 };
