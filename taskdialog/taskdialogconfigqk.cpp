@@ -109,6 +109,7 @@ BEGIN_MESSAGE_MAP(CTaskDialogConfigQK, CTaskDialogQK)
     ON_MESSAGE(TDM_ENABLE_RADIO_BUTTON, OnEnableRadioButton)
     ON_MESSAGE(TDM_CLICK_VERIFICATION, OnClickVerification)
     ON_MESSAGE(TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, OnSetElevationRequired)
+    ON_MESSAGE(WM_NOTIFY, OnNotify)
 END_MESSAGE_MAP()
 
 CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
@@ -322,6 +323,9 @@ BOOL CTaskDialogConfigQK::OnInitDialog()
     ShowTexts();
     if (m_hIcon)
         SendDlgItemMessageW(m_hWnd, kPictureID, STM_SETICON, reinterpret_cast<WPARAM>(m_hIcon), 0);
+    // Bound first, CTaskDialogQK fits this static in place of its own.
+    if (m_config.dwFlags & TDF_ENABLE_HYPERLINKS)
+        m_contentLinks.SubclassDlgItem(kContentID, this);
     CTaskDialogQK::OnInitDialog();
     for (HWND h : m_decorations)
         ::SetWindowLongPtrW(h, GWLP_ID, kStaticID);
@@ -564,5 +568,14 @@ LRESULT CTaskDialogConfigQK::OnSetElevationRequired(WPARAM wParam, LPARAM lParam
 {
     if (Control* p = Find(m_buttons, static_cast<int>(wParam)))
         ::SendMessage(p->hWnd, BCM_SETSHIELD, 0, lParam);
+    return 0;
+}
+
+// A link of any of the dialog's texts; the href goes to the callback whole.
+LRESULT CTaskDialogConfigQK::OnNotify(WPARAM, LPARAM lParam)
+{
+    const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHdr && pHdr->code == NM_CLICK && dynamic_cast<CStaticQK_Link*>(CWnd::FromHandlePermanent(pHdr->hwndFrom)))
+        Notify(TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<LPARAM>(reinterpret_cast<const NMSTATICQKLINK*>(pHdr)->pszHref));
     return 0;
 }

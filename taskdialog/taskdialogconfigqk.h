@@ -32,6 +32,7 @@ protected:
     afx_msg LRESULT OnEnableRadioButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnClickVerification(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetElevationRequired(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -54,6 +55,7 @@ private:
     std::vector<HWND> m_decorations;  // picture, instruction, content, those shown
     HWND m_hVerification;
     HICON m_hIcon;
+    CStaticQK_Link m_contentLinks;  // the content with TDF_ENABLE_HYPERLINKS
     int m_nRadio;
     BOOL m_bVerification;
 

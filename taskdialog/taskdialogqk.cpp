@@ -424,6 +424,9 @@ BOOL CTaskDialogQK::OnInitDialog()
         if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
             m_content.SetFontScale(kContentFontScale);
             FitText(m_content, pDC);
+        } else if (CStaticQK_Link* pLinks = ContentLinks()) {
+            pLinks->SetFontScale(kContentFontScale);
+            FitText(*pLinks, pDC);
         }
         ::ReleaseDC(m_hWnd, hdc);
     }
@@ -433,9 +436,17 @@ BOOL CTaskDialogQK::OnInitDialog()
     return TRUE;
 }
 
+// A derived dialog may have bound the content control to a link static of
+// its own before OnInitDialog.
+CStaticQK_Link* CTaskDialogQK::ContentLinks()
+{
+    return dynamic_cast<CStaticQK_Link*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, m_nSeparatorID - 3)));
+}
+
 // The dialog grows no further than the bottom of its monitor's work area, so
 // that its buttons and footer stay in reach; a text that needs more is cut.
-void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC)
+template <class TText>
+void CTaskDialogQK::FitText(TText& text, CDC* pDC)
 {
     CRect rcText;
     text.GetClientRect(&rcText);

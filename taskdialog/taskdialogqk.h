@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "staticqk_image.h"
+#include "staticqk_link.h"
 #include "staticqk_text.h"
 
 // The global-memory calls of the template writer, replaceable so that tests
@@ -90,7 +91,10 @@ private:
     void AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText);
 
     void RefreshUpperColor();
-    void FitText(CStaticQK_Text& text, CDC* pDC);
+    CStaticQK_Link* ContentLinks();
+    // TText: CStaticQK_Text or CStaticQK_Link.
+    template <class TText>
+    void FitText(TText& text, CDC* pDC);
     int RoomBelow();
     void Grow(int nThreshold, int nGrowth);
     CWnd* GetSeparator();

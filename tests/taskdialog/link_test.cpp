@@ -1,0 +1,265 @@
+// The link static of the task dialog's texts: its markup, drawing and
+// measures by the control itself on a plain host window, then the links of
+// TaskDialogIndirectQK's content compared with the system's
+// TaskDialogIndirect, by script and by real input.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../app/input_script.h"
+#include "dib.h"
+#include "indirect_compare.h"
+#include "screenshot.h"
+#include "staticqk_link.h"
+#include "staticqk_text.h"
+
+namespace {
+
+using namespace zz::indirect;
+
+const COLORREF kHostText = RGB(10, 20, 30);
+const COLORREF kHostBack = RGB(250, 250, 240);
+const double kContentScale = 1.2;
+
+// --- the host window --------------------------------------------------------
+
+// A window that answers WM_CTLCOLORSTATIC as the task dialog's lower area
+// does and keeps every link notification it is sent.
+class Host {
+public:
+    Host()
+        : m_brush(CreateSolidBrush(kHostBack)),
+          m_hwnd(CreateWindowExW(0, RegisterHost(), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), this))
+    {
+    }
+    ~Host()
+    {
+        DestroyWindow(m_hwnd);
+        DeleteObject(m_brush);
+    }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    HWND AddStatic(int x, int y, int cx, int cy)
+    {
+        return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, cx, cy, m_hwnd, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    }
+    HWND Hwnd() const { return m_hwnd; }
+
+    std::vector<std::pair<int, std::wstring>> clicks;  // link, href
+
+private:
+    static const wchar_t* RegisterHost()
+    {
+        static const wchar_t* const name = [] {
+            WNDCLASSW wc = {};
+            wc.lpfnWndProc = Proc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+            wc.lpszClassName = L"LinkTestHost";
+            RegisterClassW(&wc);
+            return wc.lpszClassName;
+        }();
+        return name;
+    }
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        if (msg == WM_NCCREATE)
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        Host* self = reinterpret_cast<Host*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (msg == WM_CTLCOLORSTATIC && self) {
+            SetTextColor(reinterpret_cast<HDC>(wParam), kHostText);
+            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+            return reinterpret_cast<LRESULT>(self->m_brush);
+        }
+        if (msg == WM_NOTIFY && self) {
+            const NMSTATICQKLINK* p = reinterpret_cast<const NMSTATICQKLINK*>(lParam);
+            if (p->hdr.code == NM_CLICK)
+                self->clicks.push_back({p->iLink, p->pszHref});
+            return 0;
+        }
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+
+    HBRUSH m_brush;
+    HWND m_hwnd;
+};
+
+// Stores a text as the task dialog stores it: UTF-16, past the window's
+// procedure.
+void StoreText(HWND h, const std::wstring& str)
+{
+    DefWindowProcW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(str.c_str()));
+}
+
+// What the control draws through WM_PRINTCLIENT, as the pixels of its client
+// area.
+std::unique_ptr<zz::Dib> Render(HWND h)
+{
+    RECT rc;
+    GetClientRect(h, &rc);
+    auto dib = std::make_unique<zz::Dib>(rc.right, rc.bottom, RGB(0, 0, 0));
+    SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib->Dc()), PRF_CLIENT);
+    return dib;
+}
+
+// What the screen shows of a window's client area.
+std::unique_ptr<zz::Dib> Screen(HWND h)
+{
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT rc;
+    GetClientRect(h, &rc);
+    auto dib = std::make_unique<zz::Dib>(rc.right, rc.bottom, RGB(0, 0, 0));
+    HDC dc = GetDC(h);
+    BitBlt(dib->Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(h, dc);
+    return dib;
+}
+
+bool IsLinkColour(COLORREF c) { return c == LinkTextColor(); }
+
+bool Between(int v, int a, int b) { return v >= std::min(a, b) - 1 && v <= std::max(a, b) + 1; }
+
+// A pixel of a link's glyphs, smoothed onto the host's background or not.
+bool IsLinkInk(COLORREF c)
+{
+    const COLORREF l = LinkTextColor();
+    return Between(GetRValue(c), GetRValue(l), GetRValue(kHostBack)) &&
+           Between(GetGValue(c), GetGValue(l), GetGValue(kHostBack)) &&
+           Between(GetBValue(c), GetBValue(l), GetBValue(kHostBack));
+}
+
+// The middle of the pixels drawn in the link colour on the first line that
+// has any, in client coordinates; (-1, -1) when there are none. nSkip
+// stretches of such pixels are passed over first (blanks between links
+// part them).
+POINT LinkPoint(const zz::Dib& dib, int nSkip = 0)
+{
+    for (int y = 0; y < dib.Height(); ++y) {
+        int nRun = 0;
+        for (int x = 0; x < dib.Width(); ++x) {
+            if (!IsLinkColour(dib.Pixel(x, y)))
+                continue;
+            int e = x;
+            // A stretch ends where no link colour is seen for three pixels.
+            for (int gap = 0; e < dib.Width() && gap < 3; ++e)
+                gap = IsLinkColour(dib.Pixel(e, y)) ? 0 : gap + 1;
+            if (nRun++ == nSkip)
+                return POINT{(x + e - 3) / 2, y};
+            x = e;
+        }
+        if (nRun > 0)
+            return POINT{-1, -1};
+    }
+    return POINT{-1, -1};
+}
+
+// A text static of the content's look, and a link static beside it of the
+// same size, both with the content's font.
+struct Pair {
+    explicit Pair(int cx = 260, int cy = 90)
+        : hText(host.AddStatic(10, 10, cx, cy)), hLink(host.AddStatic(10, 200, cx, cy))
+    {
+        text.SubclassWindow(hText);
+        link.SubclassWindow(hLink);
+        text.SetFontScale(kContentScale);
+        link.SetFontScale(kContentScale);
+    }
+    Host host;
+    HWND hText;
+    HWND hLink;
+    CStaticQK_Text text;
+    CStaticQK_Link link;
+};
+
+// --- the markup, as drawn and as its links --------------------------------
+
+struct MarkupCase {
+    const wchar_t* pszMarkup;
+    // What a text static shows of it (an '&' doubled for DrawText).
+    const char* pszShown;
+    std::vector<std::wstring> hrefs;
+};
+
+// As the system's link control reads its markup, where Wine shows it (its
+// task dialog's links): which tags make links, and the hrefs they give. It
+// takes no single quotes; this control does.
+const MarkupCase kMarkup[] = {
+    {L"No links at all, in a text long enough to wrap over a few lines of the control.",
+     "No links at all, in a text long enough to wrap over a few lines of the control.", {}},
+    {L"Breaks\r\nof\nlines  and   blanks    at    a    line's    end    wrapped", "Breaks\r\nof\nlines  and   blanks    at    a    line's    end    wrapped", {}},
+    {L"  Leading blanks, then a <a href=\"wrap\">link long enough to be wrapped onto the next line</a> of text.",
+     "  Leading blanks, then a link long enough to be wrapped onto the next line of text.", {L"wrap"}},
+    {L"Empty\n\nline, <a href=\"a\">one</a><a href=\"b\">two</a> side by side", "Empty\n\nline, onetwo side by side", {L"a", L"b"}},
+    {L"Averyveryverylongwordthatfillsmorethanawholelineofthecontrol and more", "Averyveryverylongwordthatfillsmorethanawholelineofthecontrol and more", {}},
+    {L"See <a href=\"first\">the first link</a> and <a href=\"second\">the second</a>.",
+     "See the first link and the second.", {L"first", L"second"}},
+    {L"<A HREF=\"UP\">capitals</A> work", "capitals work", {L"UP"}},
+    {L"<a>no href</a> gives an empty one", "no href gives an empty one", {L""}},
+    {L"<a href=\"\">empty</a> href", "empty href", {L""}},
+    {L"<a href='single'>single quotes</a>", "single quotes", {L"single"}},
+    {L"<a href=\"x\" id=\"i\">with an id</a>", "with an id", {L"x"}},
+    {L"<a id=\"only\">an id alone</a>", "an id alone", {L""}},
+    {L"<a href=\"1\" href=\"2\">the last href</a>", "the last href", {L"2"}},
+    {L"<a href=\"x>y\">a closing bracket</a> in it", "a closing bracket in it", {L"x>y"}},
+    {L"Ampersands &amp; & <a href=\"a&amp;b\">stay</a>", "Ampersands &&amp; && stay", {L"a&amp;b"}},
+    {L"<a href=\"x\">one <a href=\"y\">nested</a> two</a>", "one <a href=\"y\">nested two</a>", {L"x"}},
+    {L"</a> stray <a href=\"s\">then one</a>", "</a> stray then one", {L"s"}},
+    {L"<a href=\"x\"></a>empty link text", "empty link text", {}},
+    {L"<a href=\"x\">unclosed", "<a href=\"x\">unclosed", {}},
+    {L"<a href=\"x\">one</a> <a href=\"y\">unclosed", "one <a href=\"y\">unclosed", {L"x"}},
+    {L"<a href=noquotes>t</a>", "<a href=noquotes>t</a>", {}},
+    {L"<a href=\"unended>t</a>", "<a href=\"unended>t</a>", {}},
+    {L"<a  href=\"x\">two blanks</a>", "<a  href=\"x\">two blanks</a>", {}},
+    {L"<a href = \"x\">t</a>", "<a href = \"x\">t</a>", {}},
+    {L"<a href=\"x\" >t</a>", "<a href=\"x\" >t</a>", {}},
+    {L"<a href=\"x\"id=\"y\">t</a>", "<a href=\"x\"id=\"y\">t</a>", {}},
+    {L"<a href=\"x\" target=\"y\">t</a>", "<a href=\"x\" target=\"y\">t</a>", {}},
+    {L"<ahref=\"x\">t</a>", "<ahref=\"x\">t</a>", {}},
+    {L"<a\thref=\"x\">t</a>", "<a\thref=\"x\">t</a>", {}},
+    {L"<a href=\"x\">t</a >", "<a href=\"x\">t</a >", {}},
+    {L"<b>bold</b>", "<b>bold</b>", {}},
+};
+
+class Markup : public ::testing::TestWithParam<MarkupCase> {};
+
+// Outside its links the control draws exactly what the text static draws of
+// the text without the markup; over them it draws the link colour alone.
+TEST_P(Markup, DrawsTheTextAndFindsTheLinks)
+{
+    const MarkupCase& c = GetParam();
+    Pair pair;
+    SetWindowTextA(pair.hText, c.pszShown);
+    StoreText(pair.hLink, c.pszMarkup);
+    ASSERT_EQ(static_cast<int>(c.hrefs.size()), pair.link.GetLinkCount());
+    for (size_t i = 0; i < c.hrefs.size(); ++i)
+        EXPECT_EQ(c.hrefs[i], pair.link.GetLinkHref(static_cast<int>(i))) << i;
+    EXPECT_EQ(!c.hrefs.empty(), (GetWindowLongW(pair.hLink, GWL_STYLE) & WS_TABSTOP) != 0);
+
+    const auto text = Screen(pair.hText);
+    const auto link = Screen(pair.hLink);
+    int nInk = 0, nLinkColour = 0, nOther = 0;
+    for (int y = 0; y < text->Height(); ++y)
+        for (int x = 0; x < text->Width(); ++x) {
+            const COLORREF t = text->Pixel(x, y), l = link->Pixel(x, y);
+            nInk += t != kHostBack;
+            nLinkColour += IsLinkColour(l);
+            // Where the text static has ink the link's glyphs have some.
+            nOther += l != t && !(IsLinkInk(l) && (t == kHostBack || l != kHostBack));
+        }
+    EXPECT_GT(nInk, 0);
+    EXPECT_EQ(0, nOther);
+    EXPECT_EQ(!c.hrefs.empty(), nLinkColour > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkup));
+
+}  // namespace
