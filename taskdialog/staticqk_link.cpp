@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
-#include <set>
 
 namespace {
 
@@ -294,30 +293,44 @@ CStaticQK_Link::Layout CStaticQK_Link::Arrange(CDC* pDC, const Markup& markup, c
     r.top += (tm.tmInternalLeading + tm.tmExternalLeading) / -2;
     if (layout.cyText < r.Height())
         r.top += (r.Height() - layout.cyText) / 2;
+    size_t nLink = 0;
     for (size_t n = 0; n < lines.size(); ++n) {
-        const Line& line = lines[n];
-        std::set<size_t> cuts = {line.nBegin, line.nEnd};
-        for (const Link& l : markup.links)
-            for (size_t c : {l.nBegin, l.nEnd})
-                if (c > line.nBegin && c < line.nEnd)
-                    cuts.insert(c);
         const int y = r.top + static_cast<int>(n) * tm.tmHeight;
-        for (auto it = cuts.begin(); std::next(it) != cuts.end(); ++it) {
-            const size_t b = *it, e = *std::next(it);
-            int nLink = -1;
-            for (size_t k = 0; k < markup.links.size(); ++k)
-                if (b >= markup.links[k].nBegin && b < markup.links[k].nEnd)
-                    nLink = static_cast<int>(k);
-            const int x = r.left + Extent(hdc, markup.strText, line.nBegin, b);
-            layout.pieces.push_back({CRect(x, y, x + Extent(hdc, markup.strText, b, e), y + tm.tmHeight), b, e, nLink});
-        }
+        CutLine(hdc, markup, lines[n].nBegin, lines[n].nEnd, CRect(r.left, y, r.right, y + tm.tmHeight), &nLink,
+                &layout.pieces);
     }
     return layout;
 }
 
+// The links come in order: *pLink is the first that does not end before the
+// line, and is moved on over those that end in it.
+void CStaticQK_Link::CutLine(HDC hdc, const Markup& markup, size_t nBegin, size_t nEnd, const CRect& rcLine,
+                             size_t* pLink, std::vector<Piece>* pPieces)
+{
+    const std::vector<Link>& links = markup.links;
+    size_t& k = *pLink;
+    for (size_t b = nBegin; b < nEnd;) {
+        while (k < links.size() && links[k].nEnd <= b)
+            ++k;
+        const bool bInLink = k < links.size() && links[k].nBegin <= b;
+        const size_t e = std::min(bInLink ? links[k].nEnd : k < links.size() ? links[k].nBegin : nEnd, nEnd);
+        const int x = rcLine.left + Extent(hdc, markup.strText, nBegin, b);
+        const CRect rc(x, rcLine.top, x + Extent(hdc, markup.strText, b, e), rcLine.bottom);
+        pPieces->push_back({rc, b, e, bInLink ? static_cast<int>(k) : -1});
+        b = e;
+    }
+}
+
 int CStaticQK_Link::MeasureHeight(CDC* pDC, const Markup& markup, const CRect& rc)
 {
-    return Arrange(pDC, markup, rc).cyText;
+    const HDC hdc = pDC->GetSafeHdc();
+    CFont* pFont = Font();
+    if (!hdc || !pFont)
+        return 0;
+    FontSelection font(pDC, pFont);
+    TEXTMETRICW tm = {};
+    ::GetTextMetricsW(hdc, &tm);
+    return static_cast<int>(WrapLines(hdc, markup.strText, rc.Width()).size()) * tm.tmHeight;
 }
 
 int CStaticQK_Link::FitHeightToText(CDC* pDC, LPRECT pOldRect)

@@ -102,6 +102,8 @@ private:
     CFont* Font();
     Markup Shown() const;
     Layout Arrange(CDC* pDC, const Markup& markup, const CRect& rc);
+    static void CutLine(HDC hdc, const Markup& markup, size_t nBegin, size_t nEnd, const CRect& rcLine, size_t* pLink,
+                 std::vector<Piece>* pPieces);
     int MeasureHeight(CDC* pDC, const Markup& markup, const CRect& rc);
     void Paint(CDC* pDC);
     int HitTest(CPoint point);

@@ -67,9 +67,13 @@ inline void CALLBACK GiveUp(HWND hwnd, UINT, UINT_PTR, DWORD)
 
 inline std::string Utf8(const wchar_t* psz)
 {
-    char sz[512];
-    const int n = WideCharToMultiByte(CP_UTF8, 0, psz, -1, sz, sizeof sz, nullptr, nullptr);
-    return n > 0 ? std::string(sz) : std::string("?");
+    const int n = psz ? WideCharToMultiByte(CP_UTF8, 0, psz, -1, nullptr, 0, nullptr, nullptr) : 0;
+    if (n <= 0)
+        return "?";
+    std::string str(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, psz, -1, &str[0], n, nullptr, nullptr);
+    str.pop_back();
+    return str;
 }
 
 inline HRESULT CALLBACK Record(HWND hwnd, UINT n, WPARAM w, LPARAM l, LONG_PTR data)

@@ -262,4 +262,118 @@ TEST_P(Markup, DrawsTheTextAndFindsTheLinks)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkup));
 
+// --- TaskDialogIndirect: the links of the content --------------------------
+
+const wchar_t kTwoLinks[] = L"See <a href=\"first\">the first</a> or <a href=\"s\u00e9cond \u4e2d\U0001F600\">the second</a> link.";
+
+// The next tab stop after the focused control, as Tab would choose it.
+void NextControl(HWND h, bool bBackward = false) { SendMessageW(h, WM_NEXTDLGCTL, bBackward, FALSE); }
+
+HRESULT EndAfterLink(HWND h, UINT n)
+{
+    if (n == TDN_HYPERLINK_CLICKED)
+        PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+struct LinkCase {
+    const char* name;
+    DWORD dwFlags;
+    Script script;
+    const char* expected;
+    // Where Wine's function differs on purpose: what it records instead.
+    const char* system = nullptr;
+    const wchar_t* pszContent = kTwoLinks;
+};
+
+HRESULT EnterOnFirst(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED) {
+        NextControl(h);
+        PostKey(VK_RETURN);
+    }
+    return EndAfterLink(h, n);
+}
+
+const LinkCase kLinkCases[] = {
+    // Tab from the only button comes round to the content's first link.
+    {"EnterOnTheFirstLink", TDF_ENABLE_HYPERLINKS, EnterOnFirst,
+     "constructed created focus=1 def=1 link=first button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    // Wine's link control takes Enter alone.
+    {"SpaceOnTheFirstLink", TDF_ENABLE_HYPERLINKS,
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED) {
+             NextControl(h);
+             PostKey(VK_SPACE);
+         }
+         return EndAfterLink(h, n);
+     },
+     "constructed created focus=1 def=1 link=first button=1 destroyed | hr=0 button=1 radio=0 verification=0",
+     "constructed created focus=1 def=1 destroyed | hr=0 button=4242 radio=0 verification=0"},
+    {"NoHrefGivesAnEmptyOne", TDF_ENABLE_HYPERLINKS, EnterOnFirst,
+     "constructed created focus=1 def=1 link= button=1 destroyed | hr=0 button=1 radio=0 verification=0", nullptr,
+     L"Before <a>no href</a> after"},
+    // Wine's link control takes no single quotes: the tag is text.
+    {"SingleQuotes", TDF_ENABLE_HYPERLINKS, EnterOnFirst,
+     "constructed created focus=1 def=1 link=q button=1 destroyed | hr=0 button=1 radio=0 verification=0",
+     "constructed created focus=1 def=1 destroyed | hr=0 button=4242 radio=0 verification=0", L"<a href='q'>quoted</a>"},
+    {"TabWithinTheText", TDF_ENABLE_HYPERLINKS,
+     [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+         if (n == TDN_CREATED) {
+             NextControl(h);
+             PostKey(VK_TAB);
+             PostKey(VK_RETURN);
+         }
+         return EndAfterLink(h, n);
+     },
+     "constructed created focus=1 def=1 link=s\xc3\xa9" "cond \xe4\xb8\xad\xf0\x9f\x98\x80 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+    // Past the last link Tab leaves the text, for the button. Wine's link
+    // control keeps Tab and goes round to its first link: the keyboard could
+    // never leave it.
+    {"TabPastTheLastLink", TDF_ENABLE_HYPERLINKS,
+     [](HWND h, UINT n, WPARAM, Recording& r) -> HRESULT {
+         if (n == TDN_CREATED) {
+             NextControl(h);
+             PostKey(VK_TAB);
+             PostKey(VK_TAB);
+             PostKey(VK_RETURN);
+         }
+         if (n == TDN_BUTTON_CLICKED)
+             Add(r.log, "focus=%ld", GetDlgCtrlID(GetFocus()));
+         return EndAfterLink(h, n);
+     },
+     "constructed created focus=1 def=1 button=1 focus=1 destroyed | hr=0 button=1 radio=0 verification=0",
+     "constructed created focus=1 def=1 link=first button=1 focus=0 destroyed | hr=0 button=1 radio=0 verification=0"},
+    // Without the flag the text is no tab stop: Tab stays on the button.
+    {"NoLinksWithoutTheFlag", 0,
+     [](HWND h, UINT n, WPARAM, Recording& r) -> HRESULT {
+         if (n == TDN_CREATED) {
+             NextControl(h);
+             Add(r.log, "focus=%ld", GetDlgCtrlID(GetFocus()));
+             PostKey(VK_RETURN);
+         }
+         return EndAfterLink(h, n);
+     },
+     "constructed created focus=1 def=1 focus=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+};
+
+class Links : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(Links, RecordTheSystemsSequence)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Links";
+    config.pszContent = GetParam().pszContent;
+    config.dwFlags = GetParam().dwFlags;
+    if (IndirectFn system = SystemFunction()) {
+        const char* pszSystem = GetParam().system ? GetParam().system : GetParam().expected;
+        EXPECT_EQ(pszSystem, RunThrough(system, config, GetParam().script)) << "the system's function";
+    }
+    EXPECT_EQ(GetParam().expected, RunThrough(OurFunction, config, GetParam().script));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Links, ::testing::ValuesIn(kLinkCases),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
