@@ -114,7 +114,7 @@ std::unique_ptr<zz::Dib> Render(HWND h)
 // What the screen shows of a window's client area.
 std::unique_ptr<zz::Dib> Screen(HWND h)
 {
-    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT rc;
     GetClientRect(h, &rc);
     auto dib = std::make_unique<zz::Dib>(rc.right, rc.bottom, RGB(0, 0, 0));
@@ -137,29 +137,30 @@ bool IsLinkInk(COLORREF c)
            Between(GetBValue(c), GetBValue(l), GetBValue(kHostBack));
 }
 
-// The middle of the pixels drawn in the link colour on the first line that
-// has any, in client coordinates; (-1, -1) when there are none. nSkip
-// stretches of such pixels are passed over first (blanks between links
-// part them).
-POINT LinkPoint(const zz::Dib& dib, int nSkip = 0)
+// The stretches of a link's underline: on the row with the most pixels in
+// the link colour, the runs of them, left to right, in client coordinates.
+std::vector<RECT> Underlines(const zz::Dib& dib)
 {
+    int yBest = -1, nBest = 0;
     for (int y = 0; y < dib.Height(); ++y) {
-        int nRun = 0;
-        for (int x = 0; x < dib.Width(); ++x) {
-            if (!IsLinkColour(dib.Pixel(x, y)))
-                continue;
-            int e = x;
-            // A stretch ends where no link colour is seen for three pixels.
-            for (int gap = 0; e < dib.Width() && gap < 3; ++e)
-                gap = IsLinkColour(dib.Pixel(e, y)) ? 0 : gap + 1;
-            if (nRun++ == nSkip)
-                return POINT{(x + e - 3) / 2, y};
-            x = e;
+        int n = 0;
+        for (int x = 0; x < dib.Width(); ++x)
+            n += IsLinkColour(dib.Pixel(x, y));
+        if (n > nBest) {
+            yBest = y;
+            nBest = n;
         }
-        if (nRun > 0)
-            return POINT{-1, -1};
     }
-    return POINT{-1, -1};
+    std::vector<RECT> runs;
+    for (int x = 0; yBest >= 0 && x < dib.Width(); ++x) {
+        if (!IsLinkColour(dib.Pixel(x, yBest)))
+            continue;
+        const int x0 = x;
+        while (x < dib.Width() && IsLinkColour(dib.Pixel(x, yBest)))
+            ++x;
+        runs.push_back(RECT{x0, yBest, x, yBest + 1});
+    }
+    return runs;
 }
 
 // A text static of the content's look, and a link static beside it of the
@@ -375,5 +376,109 @@ TEST_P(Links, RecordTheSystemsSequence)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Links, ::testing::ValuesIn(kLinkCases),
                          [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// --- real input --------------------------------------------------------------
+
+const char kByHand[] = "Links by hand";
+
+// What the input steps saw, added to the log after the run, and the ticks
+// they waited.
+std::string g_seen;
+int g_ticks;
+
+// The dialog, once it is in front and its content shows its links.
+HWND g_dialog;
+bool DialogShown()
+{
+    g_dialog = zz::InputScript::FindDialog(kByHand);
+    return g_dialog && GetForegroundWindow() == g_dialog && Underlines(*Screen(g_dialog)).size() == 2;
+}
+
+// A screen point on the dialog's nLink + 1st link, dx pixels right of its
+// left end.
+POINT OnLink(int nLink, int dx)
+{
+    const RECT rc = Underlines(*Screen(g_dialog)).at(nLink);
+    POINT pt = {rc.left + dx, rc.top - 2};
+    ClientToScreen(g_dialog, &pt);
+    return pt;
+}
+
+bool Key(WORD vk)
+{
+    zz::InputScript::Key(vk);
+    return true;
+}
+
+struct InputCase {
+    const char* name;
+    std::vector<zz::InputScript::Step> steps;  // after the dialog shows
+    const char* expected;
+    const char* system = nullptr;  // where Wine's function differs on purpose
+};
+
+std::vector<InputCase> InputCases()
+{
+    const char* const kFirst = "constructed created focus=1 def=1 link=first button=1 destroyed | hr=0 button=1 radio=0 verification=0";
+    const char* const kSecond = "constructed created focus=1 def=1 link=s\xc3\xa9" "cond \xe4\xb8\xad\xf0\x9f\x98\x80 button=1 destroyed | hr=0 button=1 radio=0 verification=0";
+    return {
+        {"ClickTheSecondLink", {[] { zz::InputScript::Click(OnLink(1, 8)); return true; }}, kSecond},
+        {"TabThenEnter", {[] { return Key(VK_TAB); }, [] { return Key(VK_RETURN); }}, kFirst},
+        // Shift+Tab comes to the last link; Wine's link control takes the
+        // focus at its first link whichever way it comes.
+        {"ShiftTabThenEnter", {[] { zz::InputScript::Chord({VK_SHIFT, VK_TAB}); return true; }, [] { return Key(VK_RETURN); }}, kSecond, kFirst},
+        {"TabTabThenEnter", {[] { return Key(VK_TAB); }, [] { return Key(VK_TAB); }, [] { return Key(VK_RETURN); }}, kSecond},
+        // Text beside a link is no link: the button keeps the focus.
+        {"ClickBesideTheLinks",
+         {[] {
+              zz::InputScript::Click(OnLink(0, -8));
+              return true;
+          },
+          [] { return Key(VK_RETURN); }},
+         "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
+        // The pointer over a link is a hand; Wine's link control leaves the
+        // arrow.
+        {"HandOverALink",
+         {[] {
+              zz::InputScript::MoveTo(OnLink(0, 8));
+              return true;
+          },
+          [] { return ++g_ticks > 5; },
+          [] {
+              g_seen = GetCursor() == LoadCursor(nullptr, IDC_HAND) ? " hand" : " arrow";
+              return Key(VK_RETURN);
+          }},
+         "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0 hand",
+         "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0 arrow"},
+    };
+}
+
+class ByHand : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(ByHand, RecordsTheSystemsSequence)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Links by hand";
+    config.pszContent = kTwoLinks;
+    config.dwFlags = TDF_ENABLE_HYPERLINKS;
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        std::vector<zz::InputScript::Step> steps = {DialogShown};
+        steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+        g_seen.clear();
+        g_ticks = 0;
+        zz::InputScript script(steps);
+        const std::string log =
+            RunThrough(fn, config, [](HWND h, UINT n, WPARAM, Recording&) { return EndAfterLink(h, n); }) + g_seen;
+        const bool bOurs = fn == &OurFunction;
+        EXPECT_TRUE(script.Finished()) << (bOurs ? "ours" : "the system's");
+        EXPECT_EQ(!bOurs && GetParam().system ? GetParam().system : GetParam().expected, log) << (bOurs ? "ours" : "the system's");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ByHand, ::testing::ValuesIn(InputCases()),
+                         [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
