@@ -263,6 +263,165 @@ TEST_P(Markup, DrawsTheTextAndFindsTheLinks)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkup));
 
+// --- input on the control ----------------------------------------------------
+
+// The ticks a step has waited.
+int g_ticks;
+
+// Runs the steps of real input while this thread's messages are pumped;
+// false when they did not finish within a few seconds.
+bool RunSteps(std::vector<zz::InputScript::Step> steps)
+{
+    zz::InputScript script(std::move(steps));
+    const DWORD dwEnd = GetTickCount() + 6000;
+    while (!script.Finished() && GetTickCount() < dwEnd) {
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+    return script.Finished();
+}
+
+// Rows of the link colour long enough to be underlines: one per line a
+// link covers, with the run's ends.
+std::vector<RECT> UnderlineRows(const zz::Dib& dib)
+{
+    std::vector<RECT> rows;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x) {
+            const int x0 = x;
+            while (x < dib.Width() && IsLinkColour(dib.Pixel(x, y)))
+                ++x;
+            if (x - x0 > 12)
+                rows.push_back(RECT{x0, y, x, y + 1});
+        }
+    return rows;
+}
+
+const wchar_t kWrapped[] = L"Go to <a href=\"far\">a link long enough to be wrapped over two lines</a> now.";
+
+// Every piece of a link wrapped over two lines is hit by a real click, and
+// the text beside it is not; the click gives the link the focus.
+TEST(LinkInput, ClicksHitEveryPieceOfAWrappedLink)
+{
+    Host host;
+    HWND h = host.AddStatic(20, 20, 200, 60);
+    CStaticQK_Link link;
+    link.SubclassWindow(h);
+    link.SetFontScale(kContentScale);
+    StoreText(h, kWrapped);
+    SetForegroundWindow(host.Hwnd());
+    const std::vector<RECT> rows = UnderlineRows(*Screen(h));
+    ASSERT_EQ(2u, rows.size());
+    const auto clickAt = [h](int x, int y) {
+        return [h, x, y] {
+            POINT pt = {x, y - 2};
+            ClientToScreen(h, &pt);
+            zz::InputScript::Click(pt);
+            return true;
+        };
+    };
+    const auto clicked = [&host](size_t n) { return [&host, n] { return host.clicks.size() == n; }; };
+    EXPECT_TRUE(RunSteps({clickAt((rows[0].left + rows[0].right) / 2, rows[0].top), clicked(1),
+                          clickAt((rows[1].left + rows[1].right) / 2, rows[1].top), clicked(2),
+                          clickAt(rows[1].right + 12, rows[1].top), clickAt(rows[0].left - 12, rows[0].top)}));
+    RunSteps({[] { return ++g_ticks > 10; }});
+    ASSERT_EQ(2u, host.clicks.size());
+    for (const auto& c : host.clicks) {
+        EXPECT_EQ(0, c.first);
+        EXPECT_EQ(L"far", c.second);
+    }
+    EXPECT_EQ(h, GetFocus());
+}
+
+// The focused link shows the focus rectangle, which goes with the focus.
+// (Wine keeps no hidden-focus state: WM_QUERYUISTATE answers 0 whatever
+// WM_UPDATEUISTATE or WM_CHANGEUISTATE asked.)
+TEST(LinkInput, FocusRectangleFollowsTheFocus)
+{
+    Host host;
+    HWND h = host.AddStatic(20, 20, 200, 60);
+    HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_CHILD | WS_VISIBLE, 20, 100, 80, 24, host.Hwnd(), nullptr,
+                                 nullptr, nullptr);
+    CStaticQK_Link link;
+    link.SubclassWindow(h);
+    StoreText(h, kWrapped);
+    SetForegroundWindow(host.Hwnd());
+    SetFocus(other);
+    const auto unfocused = Screen(h);
+    SetFocus(h);
+    const auto focused = Screen(h);
+    const auto differ = [](const zz::Dib& a, const zz::Dib& b) {
+        int n = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                n += a.Pixel(x, y) != b.Pixel(x, y);
+        return n;
+    };
+    EXPECT_GT(differ(*unfocused, *focused), 40);
+    SetFocus(other);
+    EXPECT_EQ(0, differ(*unfocused, *Screen(h)));
+}
+
+// The keys the control takes from a focused link: Tab and Shift+Tab move
+// among the links and stop at the ends, Enter and Space press the focused
+// one, a held key presses it once.
+TEST(LinkInput, KeysMoveAndPress)
+{
+    Host host;
+    HWND h = host.AddStatic(20, 20, 300, 60);
+    CStaticQK_Link link;
+    link.SubclassWindow(h);
+    StoreText(h, L"<a href=\"0\">zero</a> <a href=\"1\">one</a> <a href=\"2\">two</a>");
+    SetForegroundWindow(host.Hwnd());
+    SetFocus(h);
+    MSG tab = {h, WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    const auto wantsTab = [&] { return SendMessageW(h, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)); };
+    const auto key = [h](WPARAM vk, LPARAM l = 1) { SendMessageW(h, WM_KEYDOWN, vk, l); };
+    const LPARAM kRepeat = 0x40000001;
+    EXPECT_EQ(DLGC_WANTTAB, wantsTab());
+    key(VK_RETURN);
+    key(VK_TAB);
+    key(VK_SPACE);
+    key(VK_SPACE, kRepeat);
+    key(VK_TAB);
+    EXPECT_EQ(0, wantsTab()) << "the last link lets Tab go";
+    key(VK_TAB);
+    key(VK_RETURN);
+    key('A');
+    std::vector<std::pair<int, std::wstring>> expected = {{0, L"0"}, {1, L"1"}, {2, L"2"}};
+    EXPECT_EQ(expected, host.clicks);
+    EXPECT_EQ(static_cast<LRESULT>(DLGC_WANTMESSAGE),
+              SendMessageW(h, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&(tab.wParam = VK_RETURN, tab))));
+    EXPECT_EQ(0, SendMessageW(h, WM_GETDLGCODE, 0, 0));
+}
+
+// A text of no links keeps the static's ways: no tab stop, the mouse goes
+// through to the parent, the dialog manager's answer.
+TEST(LinkInput, WithoutLinksItIsAPlainStatic)
+{
+    Host host;
+    HWND h = host.AddStatic(20, 20, 300, 60);
+    StoreText(h, L"<b>no</b> links");
+    const LRESULT dlgcode = SendMessageW(h, WM_GETDLGCODE, 0, 0);
+    CStaticQK_Link link;
+    link.SubclassWindow(h);
+    EXPECT_EQ(0, GetWindowLongW(h, GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ(HTTRANSPARENT, SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(30, 30)));
+    EXPECT_EQ(dlgcode, SendMessageW(h, WM_GETDLGCODE, 0, 0));
+    // A text set through the window's procedure is read at once.
+    SetWindowTextW(h, L"<a href=\"now\">now</a> one");
+    EXPECT_NE(0, GetWindowLongW(h, GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ(HTCLIENT, SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(30, 30)));
+    StoreText(h, L"none again");
+    EXPECT_EQ(0, link.GetLinkCount());
+    EXPECT_EQ(0, GetWindowLongW(h, GWL_STYLE) & WS_TABSTOP);
+}
+
 // --- TaskDialogIndirect: the links of the content --------------------------
 
 const wchar_t kTwoLinks[] = L"See <a href=\"first\">the first</a> or <a href=\"s\u00e9cond \u4e2d\U0001F600\">the second</a> link.";
@@ -381,10 +540,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Links, ::testing::ValuesIn(kLinkCases),
 
 const char kByHand[] = "Links by hand";
 
-// What the input steps saw, added to the log after the run, and the ticks
-// they waited.
+// What the input steps saw, added to the log after the run.
 std::string g_seen;
-int g_ticks;
 
 // The dialog, once it is in front and its content shows its links.
 HWND g_dialog;
