@@ -12,6 +12,7 @@
 
 #include "../app/input_script.h"
 #include "dib.h"
+#include "handle_probe.h"
 #include "indirect_compare.h"
 #include "screenshot.h"
 #include "staticqk_link.h"
@@ -163,6 +164,22 @@ std::vector<RECT> Underlines(const zz::Dib& dib)
     return runs;
 }
 
+// Rows of the link colour long enough to be underlines: one per line a
+// link covers, with the run's ends.
+std::vector<RECT> UnderlineRows(const zz::Dib& dib)
+{
+    std::vector<RECT> rows;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x) {
+            const int x0 = x;
+            while (x < dib.Width() && IsLinkColour(dib.Pixel(x, y)))
+                ++x;
+            if (x - x0 > 12)
+                rows.push_back(RECT{x0, y, x, y + 1});
+        }
+    return rows;
+}
+
 // A text static of the content's look, and a link static beside it of the
 // same size, both with the content's font.
 struct Pair {
@@ -263,6 +280,74 @@ TEST_P(Markup, DrawsTheTextAndFindsTheLinks)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkup));
 
+// --- odd texts ---------------------------------------------------------------
+
+// Texts at the edges of the markup, and past the control's room: each is
+// parsed, drawn, measured, cut and clicked without harm, and the paints leave
+// no GDI object behind.
+TEST(OddTexts, AreDrawnMeasuredAndCutSafely)
+{
+    std::wstring many;
+    for (int i = 0; i < 3000; ++i)
+        many += L"word <a href=\"" + std::to_wstring(i) + L"\">link</a> ";
+    const std::wstring kTexts[] = {
+        L"", L"<", L"<a", L"<a ", L"<a href=", L"<a href=\"", L"<a href=\"x\"", L"<a>", L"</a>", L"<a></a>",
+        L"<a>\xD800</a>\xDC00 lone halves", L"\U0001F600<a href=\"\U0001F600\">\U0001F600</a>\U0001F600",
+        L"\n\n\r\r\n", L"   ", std::wstring(20000, L'x'), many,
+    };
+    Host host;
+    HWND h = host.AddStatic(0, 0, 120, 40);
+    CStaticQK_Link link;
+    link.SubclassWindow(h);
+    // The first paint makes the font, which stays.
+    Screen(h);
+    const LONG nFree = zz::GdiHandlesFree();
+    for (const std::wstring& text : kTexts) {
+        StoreText(h, text);
+        Screen(h);
+        EXPECT_EQ(L"", link.GetLinkHref(-1));
+        EXPECT_EQ(L"", link.GetLinkHref(link.GetLinkCount()));
+        link.CutTextToHeight(nullptr, 3);
+        link.CutTextToHeight(nullptr, -5);
+        Screen(h);
+        link.FitHeightToText(nullptr, nullptr);
+        SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(-40, 70000));
+        SendMessageW(h, WM_KEYDOWN, VK_RETURN, 1);
+        SendMessageW(h, WM_GETDLGCODE, 0, 0);
+        SetWindowPos(h, nullptr, 0, 0, 120, 40, SWP_NOMOVE | SWP_NOZORDER);
+    }
+    EXPECT_EQ(3000, link.GetLinkCount());
+    EXPECT_GE(zz::GdiHandlesFree(), nFree);
+}
+
+// The control's measures, of the text without its markup: it grows to the
+// height the text static grows to, and a cut keeps the links before it.
+TEST(OddTexts, MeasuresAsTheTextStatic)
+{
+    Pair pair(200, 20);
+    SetWindowTextA(pair.hText, "Some words, then a link that runs on, and more words after it that fill lines.");
+    StoreText(pair.hLink, L"Some words, then <a href=\"x\">a link that runs on</a>, and more words after it that fill lines.");
+    RECT rcOld = {};
+    const int nGrowth = pair.text.FitHeightToText(nullptr, nullptr);
+    EXPECT_GT(nGrowth, 0);
+    EXPECT_EQ(nGrowth, pair.link.FitHeightToText(nullptr, &rcOld));
+    EXPECT_EQ(20, rcOld.bottom - rcOld.top);
+    EXPECT_EQ(0, pair.link.FitHeightToText(nullptr, nullptr));
+
+    EXPECT_TRUE(pair.text.CutTextToHeight(nullptr, 20));
+    EXPECT_TRUE(pair.link.CutTextToHeight(nullptr, 20));
+    EXPECT_EQ(1, pair.link.GetLinkCount());
+    const auto text = Screen(pair.hText);
+    const auto link = Screen(pair.hLink);
+    int nOther = 0;
+    for (int y = 0; y < text->Height(); ++y)
+        for (int x = 0; x < text->Width(); ++x)
+            nOther += link->Pixel(x, y) != text->Pixel(x, y) && !IsLinkInk(link->Pixel(x, y));
+    EXPECT_EQ(0, nOther) << "the same cut, with its ellipsis";
+    EXPECT_FALSE(UnderlineRows(*link).empty());
+}
+
 // --- input on the control ----------------------------------------------------
 
 // The ticks a step has waited.
@@ -284,22 +369,6 @@ bool RunSteps(std::vector<zz::InputScript::Step> steps)
         }
     }
     return script.Finished();
-}
-
-// Rows of the link colour long enough to be underlines: one per line a
-// link covers, with the run's ends.
-std::vector<RECT> UnderlineRows(const zz::Dib& dib)
-{
-    std::vector<RECT> rows;
-    for (int y = 0; y < dib.Height(); ++y)
-        for (int x = 0; x < dib.Width(); ++x) {
-            const int x0 = x;
-            while (x < dib.Width() && IsLinkColour(dib.Pixel(x, y)))
-                ++x;
-            if (x - x0 > 12)
-                rows.push_back(RECT{x0, y, x, y + 1});
-        }
-    return rows;
 }
 
 const wchar_t kWrapped[] = L"Go to <a href=\"far\">a link long enough to be wrapped over two lines</a> now.";
@@ -535,6 +604,111 @@ TEST_P(Links, RecordTheSystemsSequence)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Links, ::testing::ValuesIn(kLinkCases),
                          [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// The href comes to the callback whole, however long; Wine's link control
+// keeps no more of it than its item holds.
+TEST(Links, LongHrefComesWhole)
+{
+    const std::wstring href(5000, L'h');
+    const std::wstring content = L"<a href=\"" + href + L"\">long</a>";
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszContent = content.c_str();
+    config.dwFlags = TDF_ENABLE_HYPERLINKS;
+    const std::string expected = "constructed created focus=1 def=1 link=" + std::string(5000, 'h') +
+                                 " button=1 destroyed | hr=0 button=1 radio=0 verification=0";
+    EXPECT_EQ(expected, RunThrough(OurFunction, config, EnterOnFirst));
+    if (IndirectFn system = SystemFunction()) {
+        const std::string log = RunThrough(system, config, EnterOnFirst);
+        EXPECT_EQ("constructed created focus=1 def=1 link=" + std::string(L_MAX_URL_LENGTH - 1, 'h') +
+                      " button=1 destroyed | hr=0 button=1 radio=0 verification=0",
+                  log);
+    }
+}
+
+RECT g_contentRect;
+RECT g_dialogRect;
+
+// The content's size and the dialog's, from the running dialog: the content
+// is the window that shows the structure's text.
+HRESULT RecordSizes(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    GetWindowRect(h, &g_dialogRect);
+    g_contentRect = RECT{};
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (GetWindowTextLengthW(c) > 100)
+            GetWindowRect(c, &g_contentRect);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+// The dialog grows for the content's text without its markup, as much as
+// for that text plain, and a text too long for the screen is cut to the same
+// room.
+TEST(Links, DialogGrowsForTheTextAsDrawn)
+{
+    std::wstring paragraph = L"A sentence of some words with a <a href=\"x\">link in it</a> and more words after. ";
+    std::wstring plain = L"A sentence of some words with a link in it and more words after. ";
+    for (int nRepeat : {4, 300}) {
+        std::wstring markup, text;
+        for (int i = 0; i < nRepeat; ++i) {
+            markup += paragraph;
+            text += plain;
+        }
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        config.pszMainInstruction = L"Instruction";
+        config.pszContent = text.c_str();
+        RunThrough(OurFunction, config, RecordSizes);
+        const RECT rcPlainContent = g_contentRect, rcPlainDialog = g_dialogRect;
+        config.pszContent = markup.c_str();
+        config.dwFlags = TDF_ENABLE_HYPERLINKS;
+        RunThrough(OurFunction, config, RecordSizes);
+        EXPECT_EQ(rcPlainContent.bottom - rcPlainContent.top, g_contentRect.bottom - g_contentRect.top) << nRepeat;
+        EXPECT_EQ(rcPlainContent.right - rcPlainContent.left, g_contentRect.right - g_contentRect.left) << nRepeat;
+        EXPECT_EQ(rcPlainDialog.bottom - rcPlainDialog.top, g_dialogRect.bottom - g_dialogRect.top) << nRepeat;
+        EXPECT_GT(g_contentRect.bottom - g_contentRect.top, 40) << nRepeat;
+    }
+}
+
+std::string g_shotName;
+bool g_shotSaved;
+
+void CALLBACK SaveShot(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    g_shotSaved = zz::SaveWindowScreenshot(h, g_shotName + "." + zz::Config() + ".bmp");
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+}
+
+// The dialog with links in its content, the second focused, for a person
+// to look at after the run.
+TEST(Links, SavesAPicture)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Task dialog";
+    config.pszMainInstruction = L"The update could not be installed";
+    config.pszContent = L"The server did not answer. See <a href=\"status\">the service's status</a> or "
+                        L"<a href=\"help\">the help on updates</a>, then try again.";
+    config.pszMainIcon = TD_ERROR_ICON;
+    config.dwCommonButtons = TDCBF_RETRY_BUTTON | TDCBF_CANCEL_BUTTON;
+    config.dwFlags = TDF_ENABLE_HYPERLINKS;
+    g_shotName = "hyperlinks";
+    g_shotSaved = false;
+    RunThrough(OurFunction, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+        if (n == TDN_CREATED) {
+            NextControl(h, true);
+            PostKey(VK_TAB);
+            SetTimer(h, 1, 300, SaveShot);
+        }
+        return S_OK;
+    });
+    EXPECT_TRUE(g_shotSaved);
+}
 
 // --- real input --------------------------------------------------------------
 
