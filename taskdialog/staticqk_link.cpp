@@ -55,11 +55,40 @@ size_t FindNoCase(const std::wstring& s, size_t i, const wchar_t* psz)
     return npos;
 }
 
+// The next place of a string in a text. The parse asks from places that
+// mostly grow: an answer still ahead of the place asked is the answer again,
+// so that a text full of tags that never close is read about once.
+class NextOf {
+public:
+    NextOf(const std::wstring& s, const wchar_t* psz) : m_s(s), m_psz(psz), m_nFrom(npos), m_nFound(npos) {}
+
+    size_t From(size_t i)
+    {
+        if (m_nFrom == npos || i < m_nFrom || (m_nFound != npos && m_nFound < i)) {
+            m_nFrom = i;
+            m_nFound = FindNoCase(m_s, i, m_psz);
+        }
+        return m_nFound;
+    }
+
+private:
+    const std::wstring& m_s;
+    const wchar_t* m_psz;
+    size_t m_nFrom;  // where the last search began, npos: none yet
+    size_t m_nFound;
+};
+
+struct Finders {
+    NextOf close;
+    NextOf quote;
+    NextOf apostrophe;
+};
+
 // An opening tag as the system's link control reads it: "<a", then
 // attributes each after one blank, href or id in any case, "=" and a value in
 // double (or, here also, single) quotes, then ">" at once. The last href
 // counts. Answers where the tag ends, npos when s holds none at i.
-size_t ReadOpenTag(const std::wstring& s, size_t i, std::wstring* pHref)
+size_t ReadOpenTag(const std::wstring& s, size_t i, Finders& find, std::wstring* pHref)
 {
     if (!StartsWithNoCase(s, i, L"<a"))
         return npos;
@@ -72,7 +101,7 @@ size_t ReadOpenTag(const std::wstring& s, size_t i, std::wstring* pHref)
         p += bHref ? 5 : 3;
         if (p >= s.size() || (s[p] != L'"' && s[p] != L'\''))
             return npos;
-        const size_t nClose = s.find(s[p], p + 1);
+        const size_t nClose = (s[p] == L'"' ? find.quote : find.apostrophe).From(p + 1);
         if (nClose == npos)
             return npos;
         if (bHref)
@@ -88,11 +117,12 @@ size_t ReadOpenTag(const std::wstring& s, size_t i, std::wstring* pHref)
 CStaticQK_Link::Markup ParseMarkup(const std::wstring& s)
 {
     CStaticQK_Link::Markup m;
+    Finders find = {NextOf(s, kCloseTag), NextOf(s, L"\""), NextOf(s, L"'")};
     size_t i = 0;
     while (i < s.size()) {
         std::wstring strHref;
-        const size_t nTextBegin = s[i] == L'<' ? ReadOpenTag(s, i, &strHref) : npos;
-        const size_t nClose = nTextBegin == npos ? npos : FindNoCase(s, nTextBegin, kCloseTag);
+        const size_t nTextBegin = s[i] == L'<' ? ReadOpenTag(s, i, find, &strHref) : npos;
+        const size_t nClose = nTextBegin == npos ? npos : find.close.From(nTextBegin);
         if (nClose == npos) {
             m.strText += s[i++];
             continue;

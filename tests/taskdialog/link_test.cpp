@@ -287,13 +287,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkup));
 // no GDI object behind.
 TEST(OddTexts, AreDrawnMeasuredAndCutSafely)
 {
-    std::wstring many;
+    std::wstring many, unclosed, unquoted;
     for (int i = 0; i < 3000; ++i)
         many += L"word <a href=\"" + std::to_wstring(i) + L"\">link</a> ";
+    // Tags that never end, each of which would send a naive parse to the end.
+    for (int i = 0; i < 20000; ++i) {
+        unclosed += L"<a>";
+        unquoted += L"<a href=\"";
+    }
     const std::wstring kTexts[] = {
         L"", L"<", L"<a", L"<a ", L"<a href=", L"<a href=\"", L"<a href=\"x\"", L"<a>", L"</a>", L"<a></a>",
         L"<a>\xD800</a>\xDC00 lone halves", L"\U0001F600<a href=\"\U0001F600\">\U0001F600</a>\U0001F600",
-        L"\n\n\r\r\n", L"   ", std::wstring(20000, L'x'), many,
+        L"\n\n\r\r\n", L"   ", std::wstring(20000, L'x'), unclosed, unquoted, many,
     };
     Host host;
     HWND h = host.AddStatic(0, 0, 120, 40);
