@@ -276,6 +276,13 @@ TEST_P(Markup, DrawsTheTextAndFindsTheLinks)
     EXPECT_GT(nInk, 0);
     EXPECT_EQ(0, nOther);
     EXPECT_EQ(!c.hrefs.empty(), nLinkColour > 0);
+    // WM_PRINTCLIENT draws the same.
+    const auto printed = Render(pair.hLink);
+    int nPrintedOther = 0;
+    for (int y = 0; y < text->Height(); ++y)
+        for (int x = 0; x < text->Width(); ++x)
+            nPrintedOther += printed->Pixel(x, y) != link->Pixel(x, y);
+    EXPECT_EQ(0, nPrintedOther);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkup));
