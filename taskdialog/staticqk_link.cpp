@@ -444,13 +444,13 @@ void CStaticQK_Link::Paint(CDC* pDC)
     const COLORREF crText = pDC->GetTextColor();
     const COLORREF crLink = LinkTextColor();
     const HDC hdc = pDC->GetSafeHdc();
-    const bool bFocusShown = ::GetFocus() == m_hWnd && !(SendMessage(WM_QUERYUISTATE) & UISF_HIDEFOCUS);
+    const bool bFocusShown = FocusedLink() >= 0 && !(SendMessage(WM_QUERYUISTATE) & UISF_HIDEFOCUS);
     for (const Piece& p : layout.pieces) {
         const bool bLink = p.nLink >= 0;
         FontSelection font(pDC, bLink && underlined.GetSafeHandle() ? &underlined : pFont);
         pDC->SetTextColor(bLink ? crLink : crText);
         ::TextOutW(hdc, p.rc.left, p.rc.top, layout.strText.c_str() + p.nBegin, static_cast<int>(p.nEnd - p.nBegin));
-        if (bLink && p.nLink == m_nFocus && bFocusShown)
+        if (bFocusShown && p.nLink == m_nFocus)
             ::DrawFocusRect(hdc, &p.rc);
     }
     pDC->SetTextColor(crText);
@@ -519,16 +519,24 @@ LRESULT CStaticQK_Link::OnGetDlgCode(WPARAM, LPARAM lParam)
         return 0;
     if (pMsg->wParam == VK_TAB && NextLink(::GetKeyState(VK_SHIFT) < 0) >= 0)
         return DLGC_WANTTAB;
-    if (pMsg->wParam == VK_RETURN && m_nFocus >= 0)
+    if (pMsg->wParam == VK_RETURN && FocusedLink() >= 0)
         return DLGC_WANTMESSAGE;
     return 0;
+}
+
+// The link that takes the keys: none while the control has no focus (a key
+// may be posted to it all the same).
+int CStaticQK_Link::FocusedLink() const
+{
+    return ::GetFocus() == m_hWnd ? m_nFocus : -1;
 }
 
 // The link after (or before) the focused one; -1 past the ends.
 int CStaticQK_Link::NextLink(BOOL bBackward) const
 {
-    const int n = m_nFocus + (bBackward ? -1 : 1);
-    return m_nFocus >= 0 && n >= 0 && n < static_cast<int>(m_markup.links.size()) ? n : -1;
+    const int nFocus = FocusedLink();
+    const int n = nFocus + (bBackward ? -1 : 1);
+    return nFocus >= 0 && n >= 0 && n < static_cast<int>(m_markup.links.size()) ? n : -1;
 }
 
 void CStaticQK_Link::FocusLink(int nLink)
@@ -545,26 +553,32 @@ void CStaticQK_Link::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         const int n = NextLink(::GetKeyState(VK_SHIFT) < 0);
         if (n >= 0)
             FocusLink(n);
-    } else if ((nChar == VK_RETURN || nChar == VK_SPACE) && !bRepeat && m_nFocus >= 0) {
-        Activate(m_nFocus);
+    } else if ((nChar == VK_RETURN || nChar == VK_SPACE) && !bRepeat && FocusedLink() >= 0) {
+        Activate(FocusedLink());
     } else {
         CStaticQK_Text::OnKeyDown(nChar, nRepCnt, nFlags);
     }
 }
 
-// Tab brings the focus to the first link, Shift+Tab to the last.
+// Tab brings the focus to the first link, Shift+Tab to the last; otherwise
+// (the dialog active again, say) the link that had it keeps it.
 void CStaticQK_Link::OnSetFocus(CWnd* pOldWnd)
 {
     CStaticQK_Text::OnSetFocus(pOldWnd);
     Refresh();
     const int n = static_cast<int>(m_markup.links.size());
-    FocusLink(n == 0 ? -1 : ::GetKeyState(VK_SHIFT) < 0 ? n - 1 : 0);
+    if (n == 0)
+        FocusLink(-1);
+    else if (m_nFocus < 0 || ::GetKeyState(VK_TAB) < 0)
+        FocusLink(::GetKeyState(VK_SHIFT) < 0 ? n - 1 : 0);
+    else
+        FocusLink(m_nFocus);
 }
 
 void CStaticQK_Link::OnKillFocus(CWnd* pNewWnd)
 {
     CStaticQK_Text::OnKillFocus(pNewWnd);
-    FocusLink(-1);
+    InvalidateRect(nullptr, TRUE);
 }
 
 // A link is clicked when the button goes down and up on it.

@@ -77,7 +77,7 @@ protected:
     std::wstring m_strSource;  // the window text last read, markup and all
     Markup m_markup;
     size_t m_nShown;  // characters drawn before the ellipsis; npos: all
-    int m_nFocus;  // the focused link, -1: none
+    int m_nFocus;  // the link that has or last had the focus, -1: none
     int m_nPressed;  // the link the left button went down on, -1: none
 
     afx_msg void OnPaint();
@@ -107,6 +107,7 @@ private:
     int MeasureHeight(CDC* pDC, const Markup& markup, const CRect& rc);
     void Paint(CDC* pDC);
     int HitTest(CPoint point);
+    int FocusedLink() const;
     int NextLink(BOOL bBackward) const;
     void FocusLink(int nLink);
     void Activate(int nLink);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,34 +139,8 @@ bool IsLinkInk(COLORREF c)
            Between(GetBValue(c), GetBValue(l), GetBValue(kHostBack));
 }
 
-// The stretches of a link's underline: on the row with the most pixels in
-// the link colour, the runs of them, left to right, in client coordinates.
-std::vector<RECT> Underlines(const zz::Dib& dib)
-{
-    int yBest = -1, nBest = 0;
-    for (int y = 0; y < dib.Height(); ++y) {
-        int n = 0;
-        for (int x = 0; x < dib.Width(); ++x)
-            n += IsLinkColour(dib.Pixel(x, y));
-        if (n > nBest) {
-            yBest = y;
-            nBest = n;
-        }
-    }
-    std::vector<RECT> runs;
-    for (int x = 0; yBest >= 0 && x < dib.Width(); ++x) {
-        if (!IsLinkColour(dib.Pixel(x, yBest)))
-            continue;
-        const int x0 = x;
-        while (x < dib.Width() && IsLinkColour(dib.Pixel(x, yBest)))
-            ++x;
-        runs.push_back(RECT{x0, yBest, x, yBest + 1});
-    }
-    return runs;
-}
-
-// Rows of the link colour long enough to be underlines: one per line a
-// link covers, with the run's ends.
+// The runs of the link colour long enough to be underlines, top to bottom
+// and left to right: one for each line of each link.
 std::vector<RECT> UnderlineRows(const zz::Dib& dib)
 {
     std::vector<RECT> rows;
@@ -205,11 +180,47 @@ struct MarkupCase {
     // What a text static shows of it (an '&' doubled for DrawText).
     const char* pszShown;
     std::vector<std::wstring> hrefs;
+    // Where Wine's link control finds other links: their hrefs.
+    std::optional<std::vector<std::wstring>> wine = std::nullopt;
 };
 
+std::vector<std::wstring> g_systemHrefs;
+
+BOOL CALLBACK FindSystemLinks(HWND h, LPARAM)
+{
+    wchar_t szClass[32] = L"";
+    GetClassNameW(h, szClass, 32);
+    if (lstrcmpiW(szClass, L"SysLink") != 0)
+        return TRUE;
+    LITEM item = {};
+    item.mask = LIF_ITEMINDEX | LIF_URL;
+    for (item.iLink = 0; SendMessageW(h, LM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)); ++item.iLink)
+        g_systemHrefs.push_back(item.szUrl);
+    return FALSE;
+}
+
+// The hrefs of the links that the system's task dialog finds in a content
+// text, as its link control answers for them.
+std::vector<std::wstring> SystemHrefs(IndirectFn system, const wchar_t* pszContent)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszContent = pszContent;
+    config.dwFlags = TDF_ENABLE_HYPERLINKS;
+    g_systemHrefs.clear();
+    RunThrough(system, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+        if (n == TDN_CREATED) {
+            EnumChildWindows(h, FindSystemLinks, 0);
+            PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+        }
+        return S_OK;
+    });
+    return g_systemHrefs;
+}
+
 // As the system's link control reads its markup, where Wine shows it (its
-// task dialog's links): which tags make links, and the hrefs they give. It
-// takes no single quotes; this control does.
+// task dialog's links): which tags make links, and the hrefs they give,
+// compared with Wine's where comctl32 6 has it.
 const MarkupCase kMarkup[] = {
     {L"No links at all, in a text long enough to wrap over a few lines of the control.",
      "No links at all, in a text long enough to wrap over a few lines of the control.", {}},
@@ -223,7 +234,8 @@ const MarkupCase kMarkup[] = {
     {L"<A HREF=\"UP\">capitals</A> work", "capitals work", {L"UP"}},
     {L"<a>no href</a> gives an empty one", "no href gives an empty one", {L""}},
     {L"<a href=\"\">empty</a> href", "empty href", {L""}},
-    {L"<a href='single'>single quotes</a>", "single quotes", {L"single"}},
+    // Wine's link control takes no single quotes.
+    {L"<a href='single'>single quotes</a>", "single quotes", {L"single"}, std::vector<std::wstring>()},
     {L"<a href=\"x\" id=\"i\">with an id</a>", "with an id", {L"x"}},
     {L"<a id=\"only\">an id alone</a>", "an id alone", {L""}},
     {L"<a href=\"1\" href=\"2\">the last href</a>", "the last href", {L"2"}},
@@ -233,7 +245,10 @@ const MarkupCase kMarkup[] = {
     {L"</a> stray <a href=\"s\">then one</a>", "</a> stray then one", {L"s"}},
     {L"<a href=\"x\"></a>empty link text", "empty link text", {}},
     {L"<a href=\"x\">unclosed", "<a href=\"x\">unclosed", {}},
-    {L"<a href=\"x\">one</a> <a href=\"y\">unclosed", "one <a href=\"y\">unclosed", {L"x"}},
+    // Wine's link control takes the second too here, though not when no
+    // blank parts the two, nor when the unclosed one stands alone.
+    {L"<a href=\"x\">one</a> <a href=\"y\">unclosed", "one <a href=\"y\">unclosed", {L"x"}, std::vector<std::wstring>{L"x", L"y"}},
+    {L"<a href=\"x\">one</a><a href=\"y\">unclosed", "one<a href=\"y\">unclosed", {L"x"}},
     {L"<a href=noquotes>t</a>", "<a href=noquotes>t</a>", {}},
     {L"<a href=\"unended>t</a>", "<a href=\"unended>t</a>", {}},
     {L"<a  href=\"x\">two blanks</a>", "<a  href=\"x\">two blanks</a>", {}},
@@ -261,6 +276,10 @@ TEST_P(Markup, DrawsTheTextAndFindsTheLinks)
     for (size_t i = 0; i < c.hrefs.size(); ++i)
         EXPECT_EQ(c.hrefs[i], pair.link.GetLinkHref(static_cast<int>(i))) << i;
     EXPECT_EQ(!c.hrefs.empty(), (GetWindowLongW(pair.hLink, GWL_STYLE) & WS_TABSTOP) != 0);
+    if (IndirectFn system = SystemFunction()) {
+        EXPECT_EQ(c.wine ? *c.wine : c.hrefs, SystemHrefs(system, c.pszMarkup))
+            << "the system's";
+    }
 
     const auto text = Screen(pair.hText);
     const auto link = Screen(pair.hLink);
@@ -725,23 +744,36 @@ TEST(Links, SavesAPicture)
 // --- real input --------------------------------------------------------------
 
 const char kByHand[] = "Links by hand";
+HWND g_dialog;
 
 // What the input steps saw, added to the log after the run.
 std::string g_seen;
 
+// The underlines of the dialog's links, above its button (whose frame may
+// have the link colour too).
+std::vector<RECT> DialogUnderlines()
+{
+    RECT rcButton;
+    GetWindowRect(GetDlgItem(g_dialog, IDOK), &rcButton);
+    MapWindowPoints(nullptr, g_dialog, reinterpret_cast<POINT*>(&rcButton), 2);
+    std::vector<RECT> runs = UnderlineRows(*Screen(g_dialog));
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [&](const RECT& rc) { return rc.top >= rcButton.top; }),
+               runs.end());
+    return runs;
+}
+
 // The dialog, once it is in front and its content shows its links.
-HWND g_dialog;
 bool DialogShown()
 {
     g_dialog = zz::InputScript::FindDialog(kByHand);
-    return g_dialog && GetForegroundWindow() == g_dialog && Underlines(*Screen(g_dialog)).size() == 2;
+    return g_dialog && GetForegroundWindow() == g_dialog && DialogUnderlines().size() == 2;
 }
 
 // A screen point on the dialog's nLink + 1st link, dx pixels right of its
 // left end.
 POINT OnLink(int nLink, int dx)
 {
-    const RECT rc = Underlines(*Screen(g_dialog)).at(nLink);
+    const RECT rc = DialogUnderlines().at(nLink);
     POINT pt = {rc.left + dx, rc.top - 2};
     ClientToScreen(g_dialog, &pt);
     return pt;
