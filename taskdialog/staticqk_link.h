@@ -4,7 +4,9 @@
 // pointer turns into a hand over a link. With links the control is a tab
 // stop: Tab and Shift+Tab move the focus from link to link and on to the
 // dialog's other controls, and a click, Enter or Space on a link tells the
-// parent through WM_NOTIFY (NMSTATICQKLINK).
+// parent through WM_NOTIFY (NMSTATICQKLINK). The markup is read as the
+// system's link control reads it (single quotes taken too); whatever is no
+// link shows as it stands, '&' included, as that control shows it.
 //
 // The text is read as UTF-16, whichever way it was stored, at every paint,
 // measure and input: a text stored straight through DefWindowProcW is seen
