@@ -170,6 +170,7 @@ BEGIN_MESSAGE_MAP(CTaskDialogConfigQK, CTaskDialogQK)
     ON_MESSAGE(TDM_UPDATE_ELEMENT_TEXT, OnUpdateElementText)
     ON_MESSAGE(TDM_UPDATE_ICON, OnUpdateIcon)
     ON_MESSAGE(TDM_NAVIGATE_PAGE, OnNavigatePage)
+    ON_MESSAGE(WM_NOTIFY, OnNotify)
 END_MESSAGE_MAP()
 
 CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
@@ -496,9 +497,12 @@ void CTaskDialogConfigQK::InitPage()
         SendDlgItemMessageW(m_hWnd, kPictureID, STM_SETICON, reinterpret_cast<WPARAM>(m_hIcon), 0);
     if (m_hFooterPicture)
         ::SendMessageW(m_hFooterPicture, STM_SETICON, reinterpret_cast<WPARAM>(m_hFooterIcon), 0);
+    // Bound first, CTaskDialogQK fits this static in place of its own.
+    if (TakesLinks())
+        m_contentLinks.SubclassDlgItem(kContentID, this);
     CTaskDialogQK::OnInitDialog();
     // In the order they stand, so that each grows below the one before.
-    CStaticQK_Text* pAreas[] = {&m_expanded, &m_footer};
+    CStaticQK_Text* pAreas[] = {&Expanded(), &Footer()};
     if (ExpandsInFooter())
         std::swap(pAreas[0], pAreas[1]);
     for (CStaticQK_Text* pText : pAreas)
@@ -516,7 +520,7 @@ void CTaskDialogConfigQK::InitPage()
         m_picture.Invalidate();
     }
     FitLinks();
-    if (m_expanded.GetSafeHwnd())
+    if (Expanded().GetSafeHwnd())
         ShowExpanded((m_config.dwFlags & TDF_EXPANDED_BY_DEFAULT) != 0);
     Place();
     // A caller's callback may read and write the texts in UTF-16, and the
@@ -578,7 +582,7 @@ void CTaskDialogConfigQK::FindControls()
         if (bShown)
             m_decorations.push_back(next());
     if (bExpander && !ExpandsInFooter())
-        m_expanded.SubclassWindow(next());
+        Expanded().SubclassWindow(next());
     m_hProgress = m_config.dwFlags & (TDF_SHOW_PROGRESS_BAR | TDF_SHOW_MARQUEE_PROGRESS_BAR) ? next() : nullptr;
     for (Control& r : m_radios)
         r.hWnd = next();
@@ -597,10 +601,10 @@ void CTaskDialogConfigQK::FindControls()
         next();  // the line
         if (m_hFooterIcon)
             m_hFooterPicture = next();
-        m_footer.SubclassWindow(next());
+        Footer().SubclassWindow(next());
     }
     if (bExpander && ExpandsInFooter())
-        m_expanded.SubclassWindow(next());
+        Expanded().SubclassWindow(next());
 }
 
 void CTaskDialogConfigQK::ShowTexts()
@@ -612,10 +616,10 @@ void CTaskDialogConfigQK::ShowTexts()
         SetWindowTextWide(h, m_strContent);
     if (m_hVerification)
         SetWindowTextWide(m_hVerification, m_strVerification);
-    if (m_expanded.GetSafeHwnd())
-        SetWindowTextWide(m_expanded.m_hWnd, m_strExpanded);
-    if (m_footer.GetSafeHwnd())
-        SetWindowTextWide(m_footer.m_hWnd, m_strFooter);
+    if (Expanded().GetSafeHwnd())
+        SetWindowTextWide(Expanded().m_hWnd, m_strExpanded);
+    if (Footer().GetSafeHwnd())
+        SetWindowTextWide(Footer().m_hWnd, m_strFooter);
     for (const Control& c : m_buttons)
         if (c.hWnd)
             SetWindowTextWide(c.hWnd, c.strText);
@@ -649,17 +653,17 @@ void CTaskDialogConfigQK::FitLinks()
 // them.
 void CTaskDialogConfigQK::ShowExpanded(BOOL bExpanded)
 {
-    const BOOL bShown = (m_expanded.GetStyle() & WS_VISIBLE) != 0;
+    const BOOL bShown = (Expanded().GetStyle() & WS_VISIBLE) != 0;
     m_expander.SetExpanded(bExpanded);
     SetWindowTextWide(m_expander.m_hWnd, bExpanded ? m_strExpandedControl : m_strCollapsedControl);
     if (bShown == bExpanded)
         return;
     CRect rc;
-    m_expanded.GetWindowRect(&rc);
-    m_expanded.ShowWindow(bExpanded ? SW_SHOWNA : SW_HIDE);
+    Expanded().GetWindowRect(&rc);
+    Expanded().ShowWindow(bExpanded ? SW_SHOWNA : SW_HIDE);
     const int yFrom = bExpanded ? rc.top : rc.bottom;
     const int yTo = bExpanded ? rc.bottom + DialogUnitsToPixels(ExpandsInFooter() ? kRowGap : kTextGap) : rc.top;
-    MoveBelow(yFrom, yTo - TopBelow(yFrom, m_expanded.m_hWnd), m_expanded.m_hWnd);
+    MoveBelow(yFrom, yTo - TopBelow(yFrom, Expanded().m_hWnd), Expanded().m_hWnd);
 }
 
 // The screen line where the first child but hExcept at or below yScreen
@@ -944,7 +948,7 @@ LRESULT CTaskDialogConfigQK::OnSetProgressBarMarquee(WPARAM wParam, LPARAM lPara
 // The text control of a TDE_ element, null when the page has none.
 CStaticQK_Text* CTaskDialogConfigQK::Element(WPARAM nElement)
 {
-    CStaticQK_Text* const pElements[] = {&m_content, &m_expanded, &m_footer, &m_mainInstruction};
+    CStaticQK_Text* const pElements[] = {&Content(), &Expanded(), &Footer(), &m_mainInstruction};
     static_assert(TDE_CONTENT == 0 && TDE_EXPANDED_INFORMATION == 1 && TDE_FOOTER == 2 && TDE_MAIN_INSTRUCTION == 3,
                   "the order of the elements");
     if (nElement >= sizeof pElements / sizeof pElements[0])
@@ -1087,4 +1091,12 @@ void CTaskDialogConfigQK::CreateControls()
         if (h)
             ::SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
     }
+}
+// A link of any of the dialog's texts; the href goes to the callback whole.
+LRESULT CTaskDialogConfigQK::OnNotify(WPARAM, LPARAM lParam)
+{
+    const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHdr && pHdr->code == NM_CLICK && dynamic_cast<CStaticQK_Link*>(CWnd::FromHandlePermanent(pHdr->hwndFrom)))
+        Notify(TDN_HYPERLINK_CLICKED, 0, reinterpret_cast<LPARAM>(reinterpret_cast<const NMSTATICQKLINK*>(pHdr)->pszHref));
+    return 0;
 }

@@ -47,6 +47,7 @@ protected:
     afx_msg LRESULT OnUpdateElementText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateIcon(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNavigatePage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -82,12 +83,20 @@ private:
     CTaskProgressQK m_progress;  // takes over a system bar that answers nothing
     CStaticQK_Text m_expanded;
     CStaticQK_Text m_footer;
+    // The texts in their place with TDF_ENABLE_HYPERLINKS.
+    CStaticQK_Link m_contentLinks;
+    CStaticQK_Link m_expandedLinks;
+    CStaticQK_Link m_footerLinks;
     DWORD m_dwTimerStart;
     int m_nPage;  // pages navigated to
     int m_nRadio;
     BOOL m_bVerification;
 
     void ReadConfig();
+    BOOL TakesLinks() const { return (m_config.dwFlags & TDF_ENABLE_HYPERLINKS) != 0; }
+    CStaticQK_Text& Content() { return TakesLinks() ? m_contentLinks : m_content; }
+    CStaticQK_Text& Expanded() { return TakesLinks() ? m_expandedLinks : m_expanded; }
+    CStaticQK_Text& Footer() { return TakesLinks() ? m_footerLinks : m_footer; }
     std::wstring LoadText(PCWSTR psz) const;
     void CollectButtons();
     HICON LoadIconFrom(PCWSTR psz, HICON hGiven, DWORD dwHandleFlag, int cxy) const;

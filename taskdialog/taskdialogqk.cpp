@@ -422,6 +422,9 @@ BOOL CTaskDialogQK::OnInitDialog()
         if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
             m_content.SetFontScale(kTaskDialogContentFontScale);
             FitText(m_content, pDC);
+        } else if (CStaticQK_Link* pLinks = ContentLinks()) {
+            pLinks->SetFontScale(kTaskDialogContentFontScale);
+            FitText(*pLinks, pDC);
         }
         ::ReleaseDC(m_hWnd, hdc);
     }
@@ -429,6 +432,13 @@ BOOL CTaskDialogQK::OnInitDialog()
         pSeparator->ShowWindow(SW_HIDE);
     RefreshUpperColor();
     return TRUE;
+}
+
+// A derived dialog may have bound the content control to a link static of
+// its own before OnInitDialog.
+CStaticQK_Link* CTaskDialogQK::ContentLinks()
+{
+    return dynamic_cast<CStaticQK_Link*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, m_nSeparatorID - 3)));
 }
 
 // The dialog grows no further than the bottom of its monitor's work area, so

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "staticqk_image.h"
+#include "staticqk_link.h"
 #include "staticqk_text.h"
 
 // The global-memory calls of the template writer, replaceable so that tests
@@ -102,6 +103,7 @@ private:
     void AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText);
 
     void RefreshUpperColor();
+    CStaticQK_Link* ContentLinks();
     int RoomBelow();
     CWnd* GetSeparator();
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an i686 program holds an SSE instruction: the 32-bit systems the
-# programs run on include processors without SSE. The exception tables
-# and constructor lists (with a priority or none) that the linker places inside
-# .text are data, skipped.
+# programs run on include processors without SSE. The exception tables and
+# the constructor lists (of any priority, .ctors.NNNNN) that the linker places
+# inside .text are data, skipped.
 # Usage: no_sse_check.sh OBJDUMP DIR
 set -eu
 objdump=$1

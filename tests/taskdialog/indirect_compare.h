@@ -65,9 +65,20 @@ inline void CALLBACK GiveUp(HWND hwnd, UINT, UINT_PTR, DWORD)
         EndDialog(hwnd, 4242);
 }
 
+inline std::string Utf8(const wchar_t* psz)
+{
+    const int n = psz ? WideCharToMultiByte(CP_UTF8, 0, psz, -1, nullptr, 0, nullptr, nullptr) : 0;
+    if (n <= 0)
+        return "?";
+    std::string str(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, psz, -1, &str[0], n, nullptr, nullptr);
+    str.pop_back();
+    return str;
+}
+
 // Every notification but the timer's is logged; the timer's goes to the
 // script alone, since its ticks vary from run to run.
-inline HRESULT CALLBACK Record(HWND hwnd, UINT n, WPARAM w, LPARAM, LONG_PTR data)
+inline HRESULT CALLBACK Record(HWND hwnd, UINT n, WPARAM w, LPARAM l, LONG_PTR data)
 {
     Recording& r = *reinterpret_cast<Recording*>(data);
     switch (n) {
@@ -84,6 +95,7 @@ inline HRESULT CALLBACK Record(HWND hwnd, UINT n, WPARAM w, LPARAM, LONG_PTR dat
     case TDN_VERIFICATION_CLICKED: Add(r.log, "verification=%ld", static_cast<long>(w)); break;
     case TDN_HELP: Add(r.log, "help"); break;
     case TDN_DESTROYED: Add(r.log, "destroyed"); break;
+    case TDN_HYPERLINK_CLICKED: r.log += "link=" + Utf8(reinterpret_cast<PCWSTR>(l)) + " "; break;
     case TDN_EXPANDO_BUTTON_CLICKED: Add(r.log, "expando=%ld", static_cast<long>(w)); break;
     case TDN_NAVIGATED: Add(r.log, "navigated"); break;
     case TDN_TIMER: break;

@@ -284,13 +284,6 @@ TEST(TaskDialogIndirect, RefusesABadStructure)
 // has.
 static_assert(sizeof(TASKDIALOGCONFIG) == (sizeof(void*) == 4 ? 96 : 160), "TASKDIALOGCONFIG");
 
-std::string Utf8(const wchar_t* psz)
-{
-    char sz[512];
-    const int n = WideCharToMultiByte(CP_UTF8, 0, psz, -1, sz, sizeof sz, nullptr, nullptr);
-    return n > 0 ? std::string(sz) : std::string("?");
-}
-
 // What the dialog shows, as it stores it: the title, then every child's
 // text that the structure gave, in the order of the list, and the common
 // buttons in reading order, row by row.
