@@ -30,9 +30,9 @@ void SetSelf(VARIANT* pvar)
     pvar->lVal = CHILDID_SELF;
 }
 
-// The label as the window keeps it: through the ANSI code page, as
-// CWnd::GetWindowText reads it, a character outside it would reach the
-// reader as '?'.
+// The label in UTF-16, as the window keeps it: CWnd::GetWindowText reads it
+// through the ANSI code page, which turns every character outside it into
+// '?'.
 std::wstring Caption(CZezuriZI2& button) { return GetWindowTextWide(button.m_hWnd); }
 
 // A task button's caption line as it is drawn, without its markers; empty

@@ -232,12 +232,14 @@ const Facts kFacts[] = {
      L"\u0436\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1 & \u0436", L"", L"Alt+\u0416"},
     {IDC_WIDE_TASK, L"\u03a9\u03bc\u03ad&\u03b3\u03b1\n\u0416\u0443\u043a note\nand \u03b2", ROLE_SYSTEM_PUSHBUTTON,
      L"\u03a9\u03bc\u03ad\u03b3\u03b1", L"\u0416\u0443\u043a note and \u03b2", L"Alt+\u0393"},
+    // A shortcut beyond the BMP keeps its surrogate pair whole.
+    {IDC_WIDE, L"&\U0001D400 x", ROLE_SYSTEM_PUSHBUTTON, L"\U0001D400 x", L"", L"Alt+\U0001D400"},
 };
 
 TEST_F(ReaderTest, EveryButtonTellsItsRoleNameDescriptionShortcutActionAndPlace)
 {
     for (const Facts& f : kFacts) {
-        SCOPED_TRACE(f.nId);
+        SCOPED_TRACE(::testing::Message() << "row " << (&f - kFacts));
         if (f.pszLabel) {
             KeepTextWide(dlg.Item(f.nId));
             ASSERT_TRUE(::SetWindowTextW(dlg.Item(f.nId), f.pszLabel));
