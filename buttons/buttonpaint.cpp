@@ -214,6 +214,24 @@ void DrawPulse(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, RECT* prc
     blend.BlendRect(pDC->m_hDC, rcInner, glowDC.m_hDC, rcInner, nGlow);
 }
 
+// The marker rule of StripAccelerators, for an ANSI and a UTF-16 label.
+template <class TString>
+TString StripMarkers(const TString& strText, int nLength)
+{
+    TString strOut;
+    BOOL bMarker = FALSE;
+    for (int i = 0; i < nLength; ++i) {
+        const auto ch = strText[i];
+        if (ch == '&' && !bMarker) {
+            bMarker = TRUE;
+            continue;
+        }
+        strOut += ch;
+        bMarker = FALSE;
+    }
+    return strOut;
+}
+
 }  // namespace
 
 int ThemeState(BOOL bEnabled, BOOL bPushed, BOOL bHot, BOOL bDefaultLook)
@@ -331,20 +349,11 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
         g_themeApi.CloseThemeData(hTheme);
 }
 
-CString StripAccelerators(const CString& strText)
+CString StripAccelerators(const CString& strText) { return StripMarkers(strText, strText.GetLength()); }
+
+std::wstring StripAccelerators(const std::wstring& strText)
 {
-    CString strOut;
-    BOOL bMarker = FALSE;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        const TCHAR ch = strText[i];
-        if (ch == '&' && !bMarker) {
-            bMarker = TRUE;
-            continue;
-        }
-        strOut += ch;
-        bMarker = FALSE;
-    }
-    return strOut;
+    return StripMarkers(strText, static_cast<int>(strText.size()));
 }
 
 CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nFormat)

@@ -31,6 +31,7 @@ int PulseGlow(int nPulse);
 // A label as shown: an accelerator marker replaced by the character it
 // marks, "&&" one ampersand, a final lone ampersand dropped.
 CString StripAccelerators(const CString& strText);
+std::wstring StripAccelerators(const std::wstring& strText);
 
 // --- the paint ---
 

@@ -32,9 +32,10 @@ public:
     static void DrawThemedBackground(TTask* pButton, HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId,
                                      const RECT* prcClient, RECT* prcContent);
     static void DrawClassicBackground(TTask* pButton, CDC* pDC, BOOL bFocused, UINT nState, RECT* prcContent);
-
-private:
+    // GetCaptionLine of a caption in UTF-16, whose lines come out in UTF-16.
     static BOOL SplitCaptionLine(TTask* pButton, CDC* pDC, std::wstring strCaption, RECT rcText, UINT nFormat,
                                  int nLine, std::wstring* pstrRaw, std::wstring* pstrPlain);
+
+private:
     static void FillBackground(TTask* pButton, CDC* pDC, const RECT& rc);
 };
