@@ -4,31 +4,14 @@
 #include <cstdlib>
 #include <cwctype>
 
+#include "fontselection.h"
+
 namespace {
 
 const size_t npos = std::wstring::npos;
 
-// Ends a text cut to its room, as CStaticQK_Text ends it.
-const wchar_t kEllipsis[] = L"...";
-
 const wchar_t kCloseTag[] = L"</a>";
 const size_t kCloseTagLength = 4;
-
-// Keeps a font selected in a context for one scope.
-class FontSelection {
-public:
-    FontSelection(CDC* pDC, CFont* pFont)
-        : m_hDC(pDC->GetSafeHdc()), m_hOld(::SelectObject(m_hDC, pFont->GetSafeHandle()))
-    {
-    }
-    ~FontSelection() { ::SelectObject(m_hDC, m_hOld); }
-    FontSelection(const FontSelection&) = delete;
-    FontSelection& operator=(const FontSelection&) = delete;
-
-private:
-    HDC m_hDC;
-    HGDIOBJ m_hOld;
-};
 
 // How far apart in brightness, of 255, two colours must be for a text in one
 // to be read on the other.
@@ -148,7 +131,7 @@ CStaticQK_Link::Markup CutWithEllipsis(const CStaticQK_Link::Markup& m, size_t n
     for (const CStaticQK_Link::Link& l : m.links)
         if (l.nBegin < cut.strText.size())
             cut.links.push_back({l.nBegin, std::min(l.nEnd, cut.strText.size()), l.strHref});
-    cut.strText += kEllipsis;
+    cut.strText += kCutEllipsis;
     return cut;
 }
 
@@ -313,7 +296,7 @@ CStaticQK_Link::Layout CStaticQK_Link::Arrange(CDC* pDC, const Markup& markup, c
     CFont* pFont = Font();
     if (!hdc || !pFont)
         return layout;
-    FontSelection font(pDC, pFont);
+    CFontSelection font(pDC, pFont);
     TEXTMETRICW tm = {};
     ::GetTextMetricsW(hdc, &tm);
     const std::vector<Line> lines = WrapLines(hdc, markup.strText, rc.Width());
@@ -357,7 +340,7 @@ int CStaticQK_Link::MeasureHeight(CDC* pDC, const Markup& markup, const CRect& r
     CFont* pFont = Font();
     if (!hdc || !pFont)
         return 0;
-    FontSelection font(pDC, pFont);
+    CFontSelection font(pDC, pFont);
     TEXTMETRICW tm = {};
     ::GetTextMetricsW(hdc, &tm);
     return static_cast<int>(WrapLines(hdc, markup.strText, rc.Width()).size()) * tm.tmHeight;
@@ -375,15 +358,7 @@ int CStaticQK_Link::FitHeightToText(CDC* pDC, LPRECT pOldRect)
     CRect client;
     GetClientRect(&client);
     const int growth = MeasureHeight(pDC, Shown(), client) - client.Height();
-    if (growth <= 0)
-        return 0;
-    CRect window;
-    GetWindowRect(&window);
-    if (pOldRect)
-        *pOldRect = window;
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + growth, SWP_NOZORDER | SWP_NOMOVE);
-    InvalidateRect(nullptr, TRUE);
-    return growth;
+    return growth > 0 ? GrowBy(growth, pOldRect) : 0;
 }
 
 BOOL CStaticQK_Link::CutTextToHeight(CDC* pDC, int cyMax)
@@ -447,7 +422,7 @@ void CStaticQK_Link::Paint(CDC* pDC)
     const bool bFocusShown = FocusedLink() >= 0 && !(SendMessage(WM_QUERYUISTATE) & UISF_HIDEFOCUS);
     for (const Piece& p : layout.pieces) {
         const bool bLink = p.nLink >= 0;
-        FontSelection font(pDC, bLink && underlined.GetSafeHandle() ? &underlined : pFont);
+        CFontSelection font(pDC, bLink && underlined.GetSafeHandle() ? &underlined : pFont);
         pDC->SetTextColor(bLink ? crLink : crText);
         ::TextOutW(hdc, p.rc.left, p.rc.top, layout.strText.c_str() + p.nBegin, static_cast<int>(p.nEnd - p.nBegin));
         if (bFocusShown && p.nLink == m_nFocus)

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "fontselection.h"
 #include "messagefont.h"
 #include "widetext.h"
 
@@ -17,22 +18,6 @@ const int kMeasureBottom = 9999;
 
 const UINT kMeasureFormat = DT_CALCRECT | DT_WORDBREAK;
 const UINT kDrawFormat = DT_WORDBREAK;
-
-// Ends a text cut to its room.
-const wchar_t kEllipsis[] = L"...";
-
-// Keeps a font selected in a context for one scope.
-class FontSelection {
-public:
-    FontSelection(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
-    ~FontSelection() { m_pDC->SelectObject(m_pOld); }
-    FontSelection(const FontSelection&) = delete;
-    FontSelection& operator=(const FontSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont* m_pOld;
-};
 
 // The bottom of text word-wrapped between the sides of rc, laid from its top;
 // false when the context cannot measure. Wine's DrawText answers a height and
@@ -52,7 +37,7 @@ std::wstring CutWithEllipsis(const std::wstring& text, size_t nLength)
 {
     std::wstring cut = text.substr(0, nLength);
     cut.erase(cut.find_last_not_of(L" \t\n\v\f\r") + 1);
-    return cut + kEllipsis;
+    return cut + kCutEllipsis;
 }
 
 // Where each character of text starts: a surrogate pair is one character.
@@ -152,20 +137,24 @@ int CStaticQK_Text::FitHeightToText(CDC* pDC, LPRECT pOldRect)
     int bottom = 0;
     bool measured;
     {
-        FontSelection font(pDC, m_pFont);
+        CFontSelection font(pDC, m_pFont);
         measured = MeasureBottom(pDC, text, client, &bottom);
     }
     if (!measured || bottom <= client.bottom)
         return 0;
 
-    const int growth = bottom - client.bottom;
+    return GrowBy(bottom - client.bottom, pOldRect);
+}
+
+int CStaticQK_Text::GrowBy(int nGrowth, LPRECT pOldRect)
+{
     CRect window;
     GetWindowRect(&window);
     if (pOldRect)
         *pOldRect = window;
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + growth, SWP_NOZORDER | SWP_NOMOVE);
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
     InvalidateRect(nullptr, TRUE);
-    return growth;
+    return nGrowth;
 }
 
 BOOL CStaticQK_Text::CutTextToHeight(CDC* pDC, int cyMax)
@@ -182,7 +171,7 @@ BOOL CStaticQK_Text::CutTextToHeight(CDC* pDC, int cyMax)
     GetClientRect(&client);
     const CRect room(client.left, 0, client.right, cyMax);
     const std::wstring text = GetWindowTextWide(m_hWnd);
-    FontSelection font(pDC, m_pFont);
+    CFontSelection font(pDC, m_pFont);
     int bottom = 0;
     if (!MeasureBottom(pDC, text, room, &bottom) || bottom <= cyMax)
         return FALSE;
@@ -212,7 +201,7 @@ void CStaticQK_Text::OnPaint()
     GetClientRect(&r);
     FillStaticBackground(&dc, r, StaticBrushFromParent(this, &dc), m_bCustomBkColor, m_crBkColor);
 
-    FontSelection font(&dc, m_pFont);
+    CFontSelection font(&dc, m_pFont);
     TEXTMETRICA tm = {};
     dc.GetTextMetrics(&tm);
     // Half the leading goes above the glyphs: raising the top by it centres

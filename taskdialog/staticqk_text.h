@@ -13,6 +13,9 @@
 // the conversion stays defined.
 LONG ScaleFontHeight(LONG lHeight, double factor);
 
+// Ends a text cut to its room.
+constexpr wchar_t kCutEllipsis[] = L"...";
+
 // The brush the parent of pCtl answers to WM_CTLCOLORSTATIC for pDC, or null
 // when there is no parent or it answers none. The parent may leave its text
 // colour, background colour and mode in pDC.
@@ -43,6 +46,10 @@ public:
 
 protected:
     CFont* m_pFont;  // owned; made on first use with factor 1.0
+
+    // Makes the window nGrowth pixels taller, its rectangle from before in
+    // pOldRect (when not null); answers nGrowth.
+    int GrowBy(int nGrowth, LPRECT pOldRect);
 
 public:
     BOOL m_bCustomTextColor;
