@@ -231,6 +231,9 @@ const std::vector<UINT> kDialogMessages = {
 struct Result {
     FuzzFigures figures;
     LONG nGdiBefore, nGdiAfter, nUserBefore, nUserAfter;
+
+    LONG GdiLostByUs() const { return nGdiBefore - nGdiAfter - figures.nGdiLostBySystem; }
+    LONG UserLostByUs() const { return nUserBefore - nUserAfter; }
 };
 std::vector<std::pair<std::string, Result>> g_results;
 
@@ -264,20 +267,22 @@ void FuzzOne(const char* pszName, const std::vector<UINT>& handled, Make make, C
         if (nRun == 0)
             continue;
         r = {r.figures, nGdi, GdiHandlesFree(), nUser, UserHandlesFree()};
-        if (r.nGdiBefore == r.nGdiAfter && r.nUserBefore == r.nUserAfter)
+        if (r.GdiLostByUs() == 0 && r.UserLostByUs() == 0)
             break;
-        std::printf("  %s: run %d lost %ld GDI and %ld USER handles; once more\n", pszName, nRun,
-                    r.nGdiBefore - r.nGdiAfter, r.nUserBefore - r.nUserAfter);
+        std::printf("  %s: run %d lost %ld GDI and %ld USER handles; once more\n", pszName, nRun, r.GdiLostByUs(),
+                    r.UserLostByUs());
     }
-    std::printf("  %s: %ld sent (%ld from its own range); GDI handles free %ld -> %ld, USER %ld -> %ld\n", pszName,
-                r.figures.nSent, r.figures.nOwnRange, r.nGdiBefore, r.nGdiAfter, r.nUserBefore, r.nUserAfter);
+    std::printf("  %s: %ld sent (%ld from its own range); GDI handles free %ld -> %ld, USER %ld -> %ld; of those "
+                "lost, %ld GDI inside the system button's BM_SETIMAGE\n",
+                pszName, r.figures.nSent, r.figures.nOwnRange, r.nGdiBefore, r.nGdiAfter, r.nUserBefore,
+                r.nUserAfter, r.figures.nGdiLostBySystem);
     std::fflush(stdout);
     g_results.emplace_back(pszName, r);
     EXPECT_EQ(r.figures.nSent, g_nCount) << pszName;
     if (!bFlat)
         return;
-    EXPECT_EQ(r.nGdiBefore, r.nGdiAfter) << pszName << ": GDI handles lost";
-    EXPECT_EQ(r.nUserBefore, r.nUserAfter) << pszName << ": USER handles lost";
+    EXPECT_EQ(0, r.GdiLostByUs()) << pszName << ": GDI handles lost";
+    EXPECT_EQ(0, r.UserLostByUs()) << pszName << ": USER handles lost";
 }
 
 // A button hosted in a fresh dialog: made by its class name, or a system
@@ -312,8 +317,9 @@ void CheckButton(HWND h, const Baseline& before, const std::vector<DWORD>& face,
     EXPECT_EQ(face.size(), after.size());
     std::printf("  %u of %u pixels paint differently after the fuzz\n", static_cast<unsigned>(nDiffer),
                 static_cast<unsigned>(face.size()));
-    if (bSameFace)
+    if (bSameFace) {
         EXPECT_EQ(0u, nDiffer) << "pixels that paint differently after the fuzz";
+    }
     if (!bClicks)
         return;
     CHost* pHost = static_cast<CHost*>(CWnd::FromHandlePermanent(::GetParent(h)));
