@@ -221,7 +221,7 @@ const std::vector<UINT> kButtonMessages = {
     BM_SETDONTCLICK, WM_TIMER};
 
 const std::vector<UINT> kDialogMessages = {
-    WM_PAINT, WM_ERASEBKGND, WM_PRINTCLIENT, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN, WM_COMMAND,
+    WM_INITDIALOG, WM_PAINT, WM_ERASEBKGND, WM_PRINTCLIENT, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN, WM_COMMAND,
     WM_SYSCOLORCHANGE, WM_THEMECHANGED, WM_SETTINGCHANGE, WM_SIZE, WM_MOVE, WM_WINDOWPOSCHANGED, WM_ACTIVATE,
     WM_SETFOCUS, WM_KILLFOCUS, WM_KEYDOWN, WM_CHAR, WM_GETDLGCODE, WM_NEXTDLGCTL, DM_GETDEFID, DM_SETDEFID,
     DM_REPOSITION, WM_SHOWWINDOW, WM_ENABLE, WM_SETTEXT, WM_GETTEXT, WM_SETFONT, WM_GETFONT, WM_DRAWITEM,
@@ -467,8 +467,6 @@ public:
 
 TEST_F(RobustFuzz, Dialogs)
 {
-    // Their handle figures are printed, not held flat: see the open/close
-    // cycles of the lifetime test for what a dialog itself keeps.
     FuzzOne("CTaskDialogQK", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
                 CFuzzedTaskDialog dlg;
@@ -476,7 +474,7 @@ TEST_F(RobustFuzz, Dialogs)
                 fuzz(dlg.m_hWnd);
                 dlg.DestroyWindow();
             },
-            [](HWND h) { EXPECT_NE(nullptr, ::GetDlgItem(h, IDYES)); }, false);
+            [](HWND h) { EXPECT_NE(nullptr, ::GetDlgItem(h, IDYES)); });
     FuzzOne("CTaskButtonDemoDlg", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
                 CFuzzedDemoDialog dlg;
@@ -484,7 +482,7 @@ TEST_F(RobustFuzz, Dialogs)
                 fuzz(dlg.m_hWnd);
                 dlg.DestroyWindow();
             },
-            [](HWND) {}, false);
+            [](HWND) {});
     EXPECT_EQ(0u, FaultsOf("CTaskDialogQK"));
     EXPECT_EQ(0u, FaultsOf("CTaskButtonDemoDlg"));
 }
