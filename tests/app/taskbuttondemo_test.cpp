@@ -180,13 +180,15 @@ Fn Imported(const char* pszDll, const char* pszFunction)
 
 // Every glyph bitmap that the program loads with LoadImageA, with its
 // resource id, and how often each handle is deleted, for as long as it lives.
+// A watch made with bMissing answers every glyph load as a module without
+// the resource does, with NULL.
 class GlyphWatch {
 public:
     // The imports are put back when the watch ends, so that the next watch
     // finds the system's functions there and not this one's.
-    GlyphWatch()
+    explicit GlyphWatch(bool bMissing = false)
         : load_(Imported<LoadImageFn>("user32.dll", "LoadImageA")),
-          delete_(Imported<DeleteObjectFn>("gdi32.dll", "DeleteObject"))
+          delete_(Imported<DeleteObjectFn>("gdi32.dll", "DeleteObject")), missing_(bMissing)
     {
         s_self = this;
         patched_ = PatchImport("user32.dll", reinterpret_cast<void*>(load_), reinterpret_cast<void*>(&Load)) &&
@@ -215,9 +217,10 @@ private:
 
     static HANDLE WINAPI Load(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT flags)
     {
-        const HANDLE h = s_self->load_(hInst, name, type, cx, cy, flags);
         const UINT_PTR id = reinterpret_cast<UINT_PTR>(name);
-        if (type == IMAGE_BITMAP && (id == IDB_TASK_ARROW || id == IDB_TASK_ARROW_HOT))
+        const bool bGlyph = type == IMAGE_BITMAP && (id == IDB_TASK_ARROW || id == IDB_TASK_ARROW_HOT);
+        const HANDLE h = bGlyph && s_self->missing_ ? nullptr : s_self->load_(hInst, name, type, cx, cy, flags);
+        if (bGlyph)
             s_self->loaded_.emplace_back(static_cast<UINT>(id), h);
         return h;
     }
@@ -230,6 +233,7 @@ private:
     static inline GlyphWatch* s_self = nullptr;
     LoadImageFn load_;
     DeleteObjectFn delete_;
+    bool missing_;
     bool patched_ = false;
     std::vector<std::pair<UINT, HANDLE>> loaded_;
     std::map<HANDLE, int> deletes_;
@@ -314,6 +318,34 @@ TEST(TaskButtonDemo, InitialisingAgainKeepsTheGlyphs)
         EXPECT_EQ(1, watch.Deletes(glyph.second)) << "a glyph is deleted exactly once";
         EXPECT_EQ(0u, GetObjectType(glyph.second));
     }
+}
+
+// Glyph resources missing from the module: the dialog opens, paints its task
+// buttons without arrows and closes, and no window shows a picture.
+TEST(TaskButtonDemo, MissingGlyphsLeaveTheButtonsWithoutArrows)
+{
+    GlyphWatch watch(true);
+    ASSERT_TRUE(watch.Patched());
+    CTaskButtonDemoDlg dlg;
+    HANDLE shown = INVALID_HANDLE_VALUE;
+    BOOL bPainted = FALSE;
+    zz::InputScript script({
+        [&] {
+            HWND h = zz::InputScript::FindDialog(kTitle);
+            if (!h)
+                return false;
+            shown = reinterpret_cast<HANDLE>(
+                SendDlgItemMessageA(h, IDC_OWNER_DRAWN_TASK, BM_GETIMAGE, IMAGE_BITMAP, 0));
+            bPainted = RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
+    EXPECT_TRUE(bPainted);
+    EXPECT_EQ(nullptr, shown);
+    EXPECT_EQ(3u, watch.Loaded().size()) << "each glyph asked for once";
 }
 
 }  // namespace
