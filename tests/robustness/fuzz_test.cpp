@@ -184,10 +184,14 @@ void Restore(HWND h, const Baseline& b)
     ::EnableWindow(h, TRUE);
     ::SetWindowPos(h, NULL, b.rc.left, b.rc.top, b.rc.right - b.rc.left, b.rc.bottom - b.rc.top,
                    SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    ::SetFocus(::GetParent(h));
+    // No focus anywhere: a dialog host given it hands it to its first
+    // control, whose focused look would then differ from the first face.
+    ::SetFocus(NULL);
 }
 
-// The face with the pointer away and every animation run out.
+// The face with the pointer away and every animation run out, painted for
+// real and read back from the window: the custom controls draw in WM_PAINT
+// alone (WM_PRINTCLIENT reaches only DefWindowProc, which draws nothing).
 std::vector<DWORD> Face(HWND h)
 {
     ::SetCursorPos(2, 2);
@@ -199,7 +203,11 @@ std::vector<DWORD> Face(HWND h)
     RECT rc;
     ::GetClientRect(h, &rc);
     Dib dib(rc.right, rc.bottom, RGB(1, 2, 3));
-    ::SendMessageA(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    ::RedrawWindow(h, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const HDC hdc = ::GetDC(h);
+    ::BitBlt(dib.Dc(), 0, 0, rc.right, rc.bottom, hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(h, hdc);
+    ::GdiFlush();
     std::vector<DWORD> face;
     for (int y = 0; y < rc.bottom; ++y)
         for (int x = 0; x < rc.right; ++x)
@@ -329,13 +337,13 @@ void CheckButton(HWND h, const Baseline& before, const std::vector<DWORD>& face,
     EXPECT_EQ(nClicks + 1, pHost->m_nClicks) << "no click after the fuzz";
 }
 
-// A system button keeps state of its own that the fuzz changes and no
-// message puts back (its face under Wine differs after the fuzz alone), so
-// only the library's own windows must paint exactly as before.
+// Every button of the library, attached to a system button or not, must
+// paint exactly as before; the system's own button, there for comparison
+// (bFlat false), is only reported.
 template <class TButton>
 void FuzzButton(const char* pszName, LPCSTR lpszClass, bool bAttach, bool bClicks = true, bool bFlat = true)
 {
-    const bool bSameFace = std::strcmp(lpszClass, "Button") != 0;
+    const bool bSameFace = bFlat;
     FuzzOne(pszName, kButtonMessages,
             [&](const std::function<void(HWND)>& fuzz) { MakeButton<TButton>(lpszClass, fuzz, bAttach); },
             [](HWND) {}, bFlat);
