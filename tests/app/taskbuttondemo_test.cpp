@@ -175,7 +175,7 @@ bool PatchImport(const char* pszDll, void* pfnFrom, void* pfnTo)
 template <class Fn>
 Fn Imported(const char* pszDll, const char* pszFunction)
 {
-    return reinterpret_cast<Fn>(GetProcAddress(GetModuleHandleA(pszDll), pszFunction));
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(pszDll), pszFunction)));
 }
 
 // Every glyph bitmap that the program loads with LoadImageA, with its
