@@ -142,7 +142,7 @@ void Check(CDialog& dlg, const std::string& name, int nEnd)
     });
     zz::ModalScript script(steps);
     dlg.DoModal();
-    EXPECT_TRUE(script.Acted()) << "the dialog never appeared";
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
 }
 
 TEST(Dpi, TheFirstDialogHoldsItsTexts)
