@@ -275,7 +275,7 @@ void FuzzOne(const char* pszName, const std::vector<UINT>& handled, Make make, C
         if (nRun == 0)
             continue;
         r = {r.figures, nGdi, GdiHandlesFree(), nUser, UserHandlesFree()};
-        if (r.GdiLostByUs() == 0 && r.UserLostByUs() == 0)
+        if (r.GdiLostByUs() <= 0 && r.UserLostByUs() == 0)
             break;
         std::printf("  %s: run %d lost %ld GDI and %ld USER handles; once more\n", pszName, nRun, r.GdiLostByUs(),
                     r.UserLostByUs());
@@ -289,7 +289,9 @@ void FuzzOne(const char* pszName, const std::vector<UINT>& handled, Make make, C
     EXPECT_EQ(r.figures.nSent, g_nCount) << pszName;
     if (!bFlat)
         return;
-    EXPECT_EQ(0, r.GdiLostByUs()) << pszName << ": GDI handles lost";
+    // The system button frees some of its copies when it dies, so what it
+    // lost inside BM_SETIMAGE is the most that may be missing.
+    EXPECT_LE(r.GdiLostByUs(), 0) << pszName << ": GDI handles lost";
     EXPECT_EQ(0, r.UserLostByUs()) << pszName << ": USER handles lost";
 }
 
