@@ -43,7 +43,8 @@ public:
         return found;
     }
 
-    bool Acted() const { return next_ > 0; }
+    // Every step ran to its end: none faulted (see above).
+    bool Finished() const { return done_ == steps_.size(); }
 
     // Where keys go: the focused control, or the dialog when nothing of this
     // thread has the focus.
@@ -73,7 +74,10 @@ private:
         if (!dlg)
             return;
         if (self->next_ < self->steps_.size()) {
+            // Counted as taken first, so that a step that faults is not
+            // run again at every tick.
             self->steps_[self->next_++](dlg);
+            ++self->done_;
         } else if (++self->ticksAfter_ > 250) {
             // The steps did not end it; -2 is no answer a test expects.
             if (CDialog* p = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dlg)))
@@ -86,6 +90,7 @@ private:
     static inline ModalScript* s_current = nullptr;
     std::vector<Step> steps_;
     size_t next_ = 0;
+    size_t done_ = 0;
     UINT_PTR timer_ = 0;
     int ticksAfter_ = 0;
 };

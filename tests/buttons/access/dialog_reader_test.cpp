@@ -53,6 +53,7 @@ TEST(DialogReaderTest, TheInstructionAndContentAreReadAsTheyStand)
         ::PostMessageA(hDlg, WM_COMMAND, IDNO, 0);
     });
     EXPECT_EQ(IDNO, dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
     EXPECT_EQ("An instruction", strInstruction);
     EXPECT_EQ("Some content", strContent);
 }

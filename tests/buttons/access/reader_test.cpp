@@ -449,8 +449,9 @@ TEST_F(ReaderTest, TheOwnerDrawFlavourIsReadThroughTheSystemsObject)
     EXPECT_EQ(L"Print\nOn paper", strName);
     EXPECT_EQ(L"Alt+P", strShortcut);
     EXPECT_TRUE(nState & STATE_SYSTEM_FOCUSABLE) << std::hex << nState;
-    if (nRole != ROLE_SYSTEM_CLIENT)
+    if (nRole != ROLE_SYSTEM_CLIENT) {
         EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, nRole);
+    }
 }
 
 }  // namespace
