@@ -51,10 +51,22 @@ BOOL CTaskButtonDemoDlg::OnInitDialog()
     m_txtInstruction.SetFontScale(kInstructionFontScale);
     m_txtQuestion.SetFontScale(kQuestionFontScale);
 
-    // A button deletes what SetBitmap and SetHotBitmap hand it, while a
-    // Button window only shows its BM_SETIMAGE picture: the one normal glyph
-    // is shown by the owner-drawn window and owned by the custom-drawn
-    // button, and each button owns a hot glyph of its own.
+    // A repeated WM_INITDIALOG keeps the glyphs of the first: Wine's Button
+    // keeps a bitmap of its own for every BM_SETIMAGE that replaces a
+    // picture, and never frees it.
+    if (!m_btnCustomDrawn.m_hBitmap)
+        DressTaskButtons();
+
+    m_chkShowShadows.SendMessage(BM_SETCHECK, m_btnOwnerDrawn.m_bShadow);
+    return TRUE;
+}
+
+// A button deletes what SetBitmap and SetHotBitmap hand it, while a Button
+// window only shows its BM_SETIMAGE picture: the one normal glyph is shown by
+// the owner-drawn window and owned by the custom-drawn button, and each
+// button owns a hot glyph of its own.
+void CTaskButtonDemoDlg::DressTaskButtons()
+{
     const HBITMAP hArrow = LoadGlyph(IDB_TASK_ARROW);
     m_btnOwnerDrawn.ModifyStyle(0, BS_BITMAP);
     m_btnOwnerDrawn.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hArrow));
@@ -62,9 +74,6 @@ BOOL CTaskButtonDemoDlg::OnInitDialog()
     m_btnCustomDrawn.ModifyStyle(0, BS_BITMAP);
     m_btnCustomDrawn.SetBitmap(hArrow);
     m_btnCustomDrawn.SetHotBitmap(LoadGlyph(IDB_TASK_ARROW_HOT));
-
-    m_chkShowShadows.SendMessage(BM_SETCHECK, m_btnOwnerDrawn.m_bShadow);
-    return TRUE;
 }
 
 void CTaskButtonDemoDlg::OnDestroy()

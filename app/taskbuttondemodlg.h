@@ -32,4 +32,7 @@ protected:
     afx_msg void OnShowShadows();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
+
+private:
+    void DressTaskButtons();
 };

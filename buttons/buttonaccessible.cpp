@@ -1,9 +1,12 @@
 #include "buttonaccessible.h"
 
+#include <algorithm>
 #include <new>
 
 #include "buttonbehaviour.h"
 #include "buttonpaint.h"
+#include "taskface.h"
+#include "widetext.h"
 #include "zezurizi2.h"
 #include "zezurizi2_menu.h"
 #include "zezurizi2_task.h"
@@ -12,7 +15,9 @@ namespace {
 
 // The system's own words for a push button's action.
 const WCHAR kPressAction[] = L"Press";
-const char kShortcutPrefix[] = "Alt+";
+const WCHAR kShortcutPrefix[] = L"Alt+";
+
+typedef CTaskFace<CZezuriZI2_Task, CZezuriZI2_Image> TaskFace;
 
 bool IsSelf(const VARIANT& varChild)
 {
@@ -25,85 +30,72 @@ void SetSelf(VARIANT* pvar)
     pvar->lVal = CHILDID_SELF;
 }
 
-// NULL for an empty text, so that a reader hears nothing rather than "".
-BSTR AllocBstr(const CString& strText)
-{
-    if (strText.IsEmpty())
-        return NULL;
-    const int cch = ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), NULL, 0);
-    if (cch <= 0)
-        return NULL;
-    BSTR bstr = ::SysAllocStringLen(NULL, cch);
-    if (bstr)
-        ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), bstr, cch);
-    return bstr;
-}
-
-CString Caption(CZezuriZI2& button)
-{
-    CString strText;
-    button.GetWindowText(strText);
-    return strText;
-}
+// The label in UTF-16, as the window keeps it: CWnd::GetWindowText reads it
+// through the ANSI code page, which turns every character outside it into
+// '?'.
+std::wstring Caption(CZezuriZI2& button) { return GetWindowTextWide(button.m_hWnd); }
 
 // A task button's caption line as it is drawn, without its markers; empty
 // when there is no such line.
-CString TaskLine(CZezuriZI2_Task& task, int nLine)
+std::wstring TaskLine(CZezuriZI2_Task& task, int nLine)
 {
     CDC dc;
-    CString strPlain;
+    std::wstring strPlain;
     if (dc.CreateCompatibleDC(NULL)) {
         const RECT rcAny = {0, 0, 0, 0};
-        task.GetCaptionLine(&dc, Caption(task), rcAny, ButtonPaint::TextFormat(task.GetStyle()), nLine, NULL,
-                            &strPlain);
+        TaskFace::SplitCaptionLine(&task, &dc, Caption(task), rcAny, ButtonPaint::TextFormat(task.GetStyle()),
+                                   nLine, NULL, &strPlain);
     }
     return strPlain;
 }
 
 // A task button's title line; any other button's whole label, its lines
 // read as one.
-CString NameOf(CZezuriZI2& button)
+std::wstring NameOf(CZezuriZI2& button)
 {
     if (CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button))
         return TaskLine(*pTask, 0);
-    CString strName = ButtonPaint::StripAccelerators(Caption(button));
-    strName.Replace('\n', ' ');
+    std::wstring strName = ButtonPaint::StripAccelerators(Caption(button));
+    std::replace(strName.begin(), strName.end(), L'\n', L' ');
     return strName;
 }
 
 // A task button's note lines, one after the other; nothing for the others.
-CString DescriptionOf(CZezuriZI2& button)
+std::wstring DescriptionOf(CZezuriZI2& button)
 {
-    CString strNote;
+    std::wstring strNote;
     CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button);
     if (!pTask)
         return strNote;
     for (int nLine = 1;; ++nLine) {
-        const CString strLine = TaskLine(*pTask, nLine);
-        if (strLine.IsEmpty())
+        const std::wstring strLine = TaskLine(*pTask, nLine);
+        if (strLine.empty())
             return strNote;
-        if (!strNote.IsEmpty())
-            strNote += ' ';
+        if (!strNote.empty())
+            strNote += L' ';
         strNote += strLine;
     }
 }
 
 // "Alt+" and the character after the first lone ampersand, as the dialog
-// manager matches it; nothing when the label has none.
-CString ShortcutOf(CZezuriZI2& button)
+// manager matches it (a surrogate pair whole); nothing when the label has
+// none.
+std::wstring ShortcutOf(CZezuriZI2& button)
 {
-    const CString strText = Caption(button);
-    for (int i = 0; i + 1 < strText.GetLength(); ++i) {
-        if (strText[i] != '&')
+    const std::wstring strText = Caption(button);
+    for (size_t i = 0; i + 1 < strText.size(); ++i) {
+        if (strText[i] != L'&')
             continue;
-        if (strText[i + 1] != '&') {
-            char szKey[2] = {strText[i + 1], 0};
-            ::CharUpperA(szKey);
-            return CString(kShortcutPrefix) + szKey;
+        if (strText[i + 1] != L'&') {
+            const bool bPair = IS_HIGH_SURROGATE(strText[i + 1]) && i + 2 < strText.size() &&
+                               IS_LOW_SURROGATE(strText[i + 2]);
+            WCHAR szKey[3] = {strText[i + 1], bPair ? strText[i + 2] : L'\0', L'\0'};
+            ::CharUpperW(szKey);
+            return kShortcutPrefix + std::wstring(szKey);
         }
         ++i;
     }
-    return CString();
+    return std::wstring();
 }
 
 }  // namespace
@@ -175,7 +167,7 @@ HRESULT CButtonAccessible::Check(VARIANT varChild, CZezuriZI2** ppButton) const
     return IsSelf(varChild) ? S_OK : E_INVALIDARG;
 }
 
-HRESULT CButtonAccessible::AnswerText(VARIANT varChild, BSTR* pszOut, CString (*pfnText)(CZezuriZI2&)) const
+HRESULT CButtonAccessible::AnswerText(VARIANT varChild, BSTR* pszOut, std::wstring (*pfnText)(CZezuriZI2&)) const
 {
     if (!pszOut)
         return E_POINTER;
@@ -184,10 +176,10 @@ HRESULT CButtonAccessible::AnswerText(VARIANT varChild, BSTR* pszOut, CString (*
     const HRESULT hr = Check(varChild, &pButton);
     if (FAILED(hr))
         return hr;
-    const CString strText = pfnText(*pButton);
-    if (strText.IsEmpty())
+    const std::wstring strText = pfnText(*pButton);
+    if (strText.empty())
         return S_FALSE;
-    *pszOut = AllocBstr(strText);
+    *pszOut = ::SysAllocStringLen(strText.data(), static_cast<UINT>(strText.size()));
     return *pszOut ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -292,7 +284,7 @@ STDMETHODIMP CButtonAccessible::get_accName(VARIANT varChild, BSTR* pszName)
 
 STDMETHODIMP CButtonAccessible::get_accValue(VARIANT varChild, BSTR* pszValue)
 {
-    return AnswerText(varChild, pszValue, [](CZezuriZI2&) { return CString(); });
+    return AnswerText(varChild, pszValue, [](CZezuriZI2&) { return std::wstring(); });
 }
 
 STDMETHODIMP CButtonAccessible::get_accDescription(VARIANT varChild, BSTR* pszDescription)
@@ -315,7 +307,7 @@ STDMETHODIMP CButtonAccessible::get_accState(VARIANT varChild, VARIANT* pvarStat
 
 STDMETHODIMP CButtonAccessible::get_accHelp(VARIANT varChild, BSTR* pszHelp)
 {
-    return AnswerText(varChild, pszHelp, [](CZezuriZI2&) { return CString(); });
+    return AnswerText(varChild, pszHelp, [](CZezuriZI2&) { return std::wstring(); });
 }
 
 STDMETHODIMP CButtonAccessible::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic)

@@ -11,6 +11,8 @@
 #include <afxwin.h>
 #include <oleacc.h>
 
+#include <string>
+
 class CZezuriZI2;
 
 class CButtonAccessible final : public IAccessible
@@ -73,7 +75,7 @@ private:
     // E_INVALIDARG for any other child, CO_E_OBJNOTCONNECTED once it is gone.
     HRESULT Check(VARIANT varChild, CZezuriZI2** ppButton) const;
     // Answers a text question: *pszOut the text, or NULL and S_FALSE for none.
-    HRESULT AnswerText(VARIANT varChild, BSTR* pszOut, CString (*pfnText)(CZezuriZI2&)) const;
+    HRESULT AnswerText(VARIANT varChild, BSTR* pszOut, std::wstring (*pfnText)(CZezuriZI2&)) const;
     // Answers a number question (role, state) as a VT_I4 in *pvarOut.
     HRESULT AnswerNumber(VARIANT varChild, VARIANT* pvarOut, LONG (*pfnNumber)(CZezuriZI2&)) const;
 

@@ -2,12 +2,13 @@
 
 #include <vsstyle.h>
 
-#include <memory>
+#include <algorithm>
 #include <new>
 
 #include "buttonbehaviour.h"
 #include "memorydc.h"
 #include "themeapi.h"
+#include "widetext.h"
 #include "zezurizi.h"
 #include "zezurizi2.h"
 
@@ -134,36 +135,36 @@ HBITMAP CreateSnapshotBitmap(int cx, int cy)
     return ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
 }
 
-void DrawThemeLabel(CDC* pDC, HTHEME hTheme, int nThemeState, const CString& strText, UINT nFormat, CRect rcText)
+// Texts reach DrawText in UTF-16, so that a label the ANSI code page cannot
+// hold shows; an ANSI label is converted as DrawTextA would convert it.
+int DrawTextWide(CDC* pDC, const std::wstring& strText, RECT* prc, UINT nFormat)
 {
-    const int cchWide = ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), NULL, 0);
-    if (cchWide <= 0)
-        return;
-    std::unique_ptr<WCHAR[]> wide(new (std::nothrow) WCHAR[cchWide]);
-    if (!wide)
-        return;
-    ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), wide.get(), cchWide);
-    g_themeApi.DrawThemeText(hTheme, pDC->m_hDC, BP_PUSHBUTTON, nThemeState, wide.get(), cchWide, nFormat, 0,
-                             &rcText);
+    return ::DrawTextW(pDC->m_hDC, strText.c_str(), static_cast<int>(strText.size()), prc, nFormat);
+}
+
+void DrawThemeLabel(CDC* pDC, HTHEME hTheme, int nThemeState, const std::wstring& strText, UINT nFormat, CRect rcText)
+{
+    g_themeApi.DrawThemeText(hTheme, pDC->m_hDC, BP_PUSHBUTTON, nThemeState, strText.c_str(),
+                             static_cast<int>(strText.size()), nFormat, 0, &rcText);
 }
 
 // The classic label: embossed when disabled, the highlight one pixel down and
 // right under the shadow.
-void DrawClassicLabel(CDC* pDC, COLORREF crBkColor, const CString& strText, UINT nFormat, CRect rcText,
+void DrawClassicLabel(CDC* pDC, COLORREF crBkColor, const std::wstring& strText, UINT nFormat, CRect rcText,
                       BOOL bEnabled)
 {
     pDC->SetBkColor(crBkColor);
     if (bEnabled) {
         pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
-        pDC->DrawText(strText, &rcText, nFormat);
+        DrawTextWide(pDC, strText, &rcText, nFormat);
         return;
     }
     CRect rcHighlight = rcText;
     rcHighlight.OffsetRect(1, 1);
     pDC->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-    pDC->DrawText(strText, &rcHighlight, nFormat);
+    DrawTextWide(pDC, strText, &rcHighlight, nFormat);
     pDC->SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
-    pDC->DrawText(strText, &rcText, nFormat);
+    DrawTextWide(pDC, strText, &rcText, nFormat);
 }
 
 // Draws the look of nPrevState into a new snapshot and schedules its fade
@@ -210,6 +211,24 @@ void DrawPulse(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, RECT* prc
     CRect rcInner = *prcContent;
     rcInner.DeflateRect(1, 1);
     blend.BlendRect(pDC->m_hDC, rcInner, glowDC.m_hDC, rcInner, nGlow);
+}
+
+// The marker rule of StripAccelerators, for an ANSI and a UTF-16 label.
+template <class TString>
+TString StripMarkers(const TString& strText, int nLength)
+{
+    TString strOut;
+    BOOL bMarker = FALSE;
+    for (int i = 0; i < nLength; ++i) {
+        const auto ch = strText[i];
+        if (ch == '&' && !bMarker) {
+            bMarker = TRUE;
+            continue;
+        }
+        strOut += ch;
+        bMarker = FALSE;
+    }
+    return strOut;
 }
 
 }  // namespace
@@ -331,20 +350,11 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
     }
 }
 
-CString StripAccelerators(const CString& strText)
+CString StripAccelerators(const CString& strText) { return StripMarkers(strText, strText.GetLength()); }
+
+std::wstring StripAccelerators(const std::wstring& strText)
 {
-    CString strOut;
-    BOOL bMarker = FALSE;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        const TCHAR ch = strText[i];
-        if (ch == '&' && !bMarker) {
-            bMarker = TRUE;
-            continue;
-        }
-        strOut += ch;
-        bMarker = FALSE;
-    }
-    return strOut;
+    return StripMarkers(strText, static_cast<int>(strText.size()));
 }
 
 CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nFormat)
@@ -374,12 +384,19 @@ template <class TButton>
 void DrawButtonText(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
                     BOOL bEnabled, CString strText)
 {
+    DrawButtonTextWide(button, pDC, hTheme, uiState, rcText, nFormat, bEnabled, WidenAnsi(strText));
+}
+
+template <class TButton>
+void DrawButtonTextWide(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
+                        BOOL bEnabled, std::wstring strText)
+{
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
 
     // DT_VCENTER and DT_BOTTOM work on single lines only, so the label is
     // placed here for every label.
     CRect rcMeasure = rcText;
-    pDC->DrawText(strText, &rcMeasure, DT_CALCRECT | (nFormat & DT_SINGLELINE));
+    DrawTextWide(pDC, strText, &rcMeasure, DT_CALCRECT | (nFormat & DT_SINGLELINE));
     const int cyText = rcMeasure.Height();
     if (nFormat & DT_VCENTER) {
         rcText.top += (rcText.Height() - cyText) / 2;
@@ -390,12 +407,12 @@ void DrawButtonText(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRec
         nFormat &= ~DT_BOTTOM;
     }
     if (nFormat & DT_SINGLELINE)
-        strText.Replace('\n', ' ');
+        std::replace(strText.begin(), strText.end(), L'\n', L' ');
     if (uiState & UISF_HIDEACCEL)
         nFormat |= DT_HIDEPREFIX;
 
     if (hTheme) {
-        if (!strText.IsEmpty())
+        if (!strText.empty())
             DrawThemeLabel(pDC, hTheme, button.m_nThemeState, strText, nFormat, rcText);
     } else {
         DrawClassicLabel(pDC, button.m_crBkColor, strText, nFormat, rcText, bEnabled);
@@ -468,6 +485,7 @@ void DrawClassicBackground(TButton& button, CDC* pDC, BOOL bFocused, UINT nState
 #define ZZ_BUTTON_PAINT_FOR(TButton)                                                                            \
     template void Paint(TButton&, HDC);                                                                         \
     template void DrawButtonText(TButton&, CDC*, HTHEME, UINT, CRect, UINT, BOOL, CString);                     \
+    template void DrawButtonTextWide(TButton&, CDC*, HTHEME, UINT, CRect, UINT, BOOL, std::wstring);            \
     template void DrawButtonContent(TButton&, CDC*, HTHEME, UINT, CRect, CRect, CRect, UINT, BOOL);             \
     template void DrawThemedBackground(TButton&, CDC*, HTHEME, int, const RECT*, RECT*);                        \
     template void DrawTransition(TButton&, HDC, CDC*, HTHEME, int, RECT*, RECT*);                               \

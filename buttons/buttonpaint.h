@@ -11,6 +11,8 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+#include <string>
+
 namespace ButtonPaint {
 
 // --- the pipeline's decisions ---
@@ -29,6 +31,7 @@ int PulseGlow(int nPulse);
 // A label as shown: an accelerator marker replaced by the character it
 // marks, "&&" one ampersand, a final lone ampersand dropped.
 CString StripAccelerators(const CString& strText);
+std::wstring StripAccelerators(const std::wstring& strText);
 
 // --- the paint ---
 
@@ -41,6 +44,10 @@ CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nForma
 template <class TButton>
 void DrawButtonText(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
                     BOOL bEnabled, CString strText);
+// The same for a label in UTF-16, which the ANSI form reaches widened.
+template <class TButton>
+void DrawButtonTextWide(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
+                        BOOL bEnabled, std::wstring strText);
 template <class TButton>
 void DrawButtonContent(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                        CRect rcText, UINT nFormat, BOOL bEnabled);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <new>
 
+#include "buttonpaint.h"
 #include "memorydc.h"
 #include "messagefont.h"
+#include "widetext.h"
 #include "zezurizi2_task.h"
 #include "zezurizi_task.h"
 
@@ -23,12 +25,23 @@ COLORREF MixColor(COLORREF crBase, COLORREF crOver, int nTenths)
                mix(GetBValue(crBase), GetBValue(crOver)));
 }
 
-CString TrimSpaces(CString str)
+std::wstring TrimSpaces(const std::wstring& str)
 {
-    str.TrimLeft(' ');
-    str.TrimRight(' ');
-    return str;
+    const size_t nFirst = str.find_first_not_of(L' ');
+    return nFirst == std::wstring::npos ? std::wstring() : str.substr(nFirst, str.find_last_not_of(L' ') - nFirst + 1);
 }
+
+// GetTextExtentPoint32 on the attribute DC, of a UTF-16 text.
+CSize TextExtent(CDC* pDC, const std::wstring& str)
+{
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32W(pDC->m_hAttribDC, str.c_str(), static_cast<int>(str.size()), &size);
+    return CSize(size);
+}
+
+// The flavour whose base hook draws a line.
+CZezuriZI2& Flavour(CZezuriZI2& button) { return button; }
+CZezuriZI& Flavour(CZezuriZI& button) { return button; }
 
 }  // namespace
 
@@ -69,56 +82,78 @@ void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int 
     pDC->SelectObject(pOldPen);
 }
 
-// A line ends at a line feed, at the caption's last character and, with
-// DT_WORDBREAK, where the words no longer fit. Between lines the font of the
-// next line is selected; a line without a font of its own is measured in the
-// font the DC held on entry.
+// The caption is worked on in UTF-16, the window's own text where the
+// caption is that text, so that characters outside the ANSI code page are
+// measured and drawn as they are; the CString forms are that text as the
+// ANSI code page has it.
 template <class TTask, class TBase>
 BOOL CTaskFace<TTask, TBase>::GetCaptionLine(TTask* pButton, CDC* pDC, CString strCaption, RECT rcText,
                                              UINT nFormat, int nLine, CString* pstrRaw, CString* pstrPlain)
 {
-    if (nFormat & DT_SINGLELINE)
-        strCaption.Replace('\n', ' ');
+    std::wstring strRaw, strPlain;
+    const BOOL bFound = SplitCaptionLine(pButton, pDC, WidenAsWindowText(pButton->m_hWnd, strCaption), rcText, nFormat,
+                                         nLine, &strRaw, &strPlain);
     if (pstrRaw)
-        pstrRaw->Empty();
+        *pstrRaw = NarrowToAnsi(strRaw);
     if (pstrPlain)
-        pstrPlain->Empty();
+        *pstrPlain = NarrowToAnsi(strPlain);
+    return bFound;
+}
+
+// A line ends at a line feed, at the caption's last character and, with
+// DT_WORDBREAK, where the words no longer fit. Between lines the font of the
+// next line is selected; a line without a font of its own is measured in the
+// font the DC held on entry. A surrogate pair stays whole: lines break at
+// spaces alone.
+template <class TTask, class TBase>
+BOOL CTaskFace<TTask, TBase>::SplitCaptionLine(TTask* pButton, CDC* pDC, std::wstring strCaption, RECT rcText,
+                                               UINT nFormat, int nLine, std::wstring* pstrRaw,
+                                               std::wstring* pstrPlain)
+{
+    if (nFormat & DT_SINGLELINE)
+        std::replace(strCaption.begin(), strCaption.end(), L'\n', L' ');
+    if (pstrRaw)
+        pstrRaw->clear();
+    if (pstrPlain)
+        pstrPlain->clear();
     const BOOL bWrap = (nFormat & DT_WORDBREAK) != 0;
     const int nWidth = rcText.right - rcText.left;
-    const int nLength = strCaption.GetLength();
+    const size_t nLength = strCaption.size();
 
     CFont* pOldFont = pDC->SelectObject(pButton->GetLineFont(0));
-    CString strRaw, strPlain;
+    std::wstring strRaw, strPlain;
     BOOL bAmpersand = FALSE;
-    int nBreak = -1, nBreakRaw = 0, nBreakPlain = 0;  // where the line may be cut
-    for (int nLineNo = 0, i = 0; i < nLength; ++i) {
-        const TCHAR ch = strCaption[i];
+    size_t nBreak = 0, nBreakRaw = 0, nBreakPlain = 0;  // where the line may be cut
+    BOOL bBreak = FALSE;
+    for (size_t nLineNo = 0, i = 0; i < nLength; ++i) {
+        const wchar_t ch = strCaption[i];
         const BOOL bLast = i == nLength - 1;
-        BOOL bEnd = ch == '\n' || bLast;
-        if (ch != '\n') {
+        BOOL bEnd = ch == L'\n' || bLast;
+        if (ch != L'\n') {
             strRaw += ch;
-            if (ch == '&' && !bAmpersand) {
+            if (ch == L'&' && !bAmpersand) {
                 bAmpersand = TRUE;
             } else {
                 strPlain += ch;
                 bAmpersand = FALSE;
             }
         }
-        if (bWrap && (ch == ' ' || ch == '\n' || bLast)) {
-            if (pDC->GetTextExtent(TrimSpaces(strPlain)).cx > nWidth && nBreak >= 0) {
-                strRaw = strRaw.Left(nBreakRaw);
-                strPlain = strPlain.Left(nBreakPlain);
+        if (bWrap && (ch == L' ' || ch == L'\n' || bLast)) {
+            if (TextExtent(pDC, TrimSpaces(strPlain)).cx > nWidth && bBreak) {
+                strRaw.resize(nBreakRaw);
+                strPlain.resize(nBreakPlain);
                 i = nBreak;
                 bEnd = TRUE;
             } else {
+                bBreak = TRUE;
                 nBreak = i;
-                nBreakRaw = strRaw.GetLength();
-                nBreakPlain = strPlain.GetLength();
+                nBreakRaw = strRaw.size();
+                nBreakPlain = strPlain.size();
             }
         }
         if (!bEnd)
             continue;
-        if (nLineNo == nLine) {
+        if (nLineNo == static_cast<size_t>(nLine)) {
             if (pstrRaw)
                 *pstrRaw = TrimSpaces(strRaw);
             if (pstrPlain)
@@ -127,14 +162,14 @@ BOOL CTaskFace<TTask, TBase>::GetCaptionLine(TTask* pButton, CDC* pDC, CString s
                 pDC->SelectObject(pOldFont);
             return TRUE;
         }
-        strRaw.Empty();
-        strPlain.Empty();
+        strRaw.clear();
+        strPlain.clear();
         bAmpersand = FALSE;
-        nBreak = -1;
+        bBreak = FALSE;
         ++nLineNo;
         if (pOldFont)
             pDC->SelectObject(pOldFont);
-        pDC->SelectObject(pButton->GetLineFont(nLineNo));
+        pDC->SelectObject(pButton->GetLineFont(static_cast<int>(nLineNo)));
     }
     if (pOldFont)
         pDC->SelectObject(pOldFont);
@@ -146,11 +181,12 @@ BOOL CTaskFace<TTask, TBase>::GetCaptionLine(TTask* pButton, CDC* pDC, CString s
 template <class TTask, class TBase>
 CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
 {
+    const std::wstring strCaption = WidenAsWindowText(pButton->m_hWnd, strText);
     CSize size(0, 0);
-    CString strPlain;
-    for (int n = 0; pButton->GetCaptionLine(pDC, strText, rcBounds, nFormat, n, NULL, &strPlain); ++n) {
+    std::wstring strPlain;
+    for (int n = 0; SplitCaptionLine(pButton, pDC, strCaption, rcBounds, nFormat, n, NULL, &strPlain); ++n) {
         CFont* pOldFont = pDC->SelectObject(pButton->GetLineFont(n));
-        const CSize extent = pDC->GetTextExtent(strPlain);
+        const CSize extent = TextExtent(pDC, strPlain);
         size.cx = std::max(size.cx, extent.cx);
         size.cy += extent.cy;
         if (n == 0) {
@@ -164,12 +200,13 @@ CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString st
     return size;
 }
 
-// Every line is drawn left-aligned by the base hook, one under the other.
+// Every line is drawn left-aligned by the base hook's drawing, one under the
+// other.
 template <class TTask, class TBase>
-void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
-                                             CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled,
-                                             CString strText)
+void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hTheme, UINT uiState, CRect, CRect,
+                                             CRect rcText, UINT nFormat, BOOL bEnabled, CString strText)
 {
+    const std::wstring strCaption = WidenAsWindowText(pButton->m_hWnd, strText);
     if (nFormat & DT_SINGLELINE)
         strText.Replace('\n', ' ');
     const int nHeight = pButton->CalcTextSize(pDC, strText, rcText, nFormat).cy;
@@ -186,18 +223,18 @@ void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hT
         nLineFormat |= DT_HIDEPREFIX;
     nLineFormat &= ~(DT_CENTER | DT_RIGHT | DT_WORDBREAK);
 
-    CString strRaw, strPlain;
-    for (int n = 0; pButton->GetCaptionLine(pDC, strText, rcText, nFormat, n, &strRaw, &strPlain); ++n) {
-        if (strPlain.IsEmpty())
+    std::wstring strRaw, strPlain;
+    for (int n = 0; SplitCaptionLine(pButton, pDC, strCaption, rcText, nFormat, n, &strRaw, &strPlain); ++n) {
+        if (strPlain.empty())
             continue;
         CFont* pOldFont = pDC->SelectObject(pButton->GetLineFont(n));
         TEXTMETRIC tm = {};
         pDC->GetOutputTextMetrics(&tm);
         if (n == 0)
             rcText.top -= (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
-        pButton->TBase::DrawButtonText(pDC, hTheme, uiState, rcClient, rcContent, rcText,
-                                       nLineFormat | DT_SINGLELINE, bEnabled, strRaw);
-        rcText.top += pDC->GetTextExtent(strPlain).cy + (n == 0 ? 1 : 0);
+        ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcText, nLineFormat | DT_SINGLELINE,
+                                        bEnabled, strRaw);
+        rcText.top += TextExtent(pDC, strPlain).cy + (n == 0 ? 1 : 0);
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }

@@ -7,6 +7,8 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+#include <string>
+
 // A new title font, the system message font with its height times dScale;
 // NULL when it cannot be allocated.
 CFont* CreateTitleFont(double dScale);
@@ -30,6 +32,9 @@ public:
     static void DrawThemedBackground(TTask* pButton, HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId,
                                      const RECT* prcClient, RECT* prcContent);
     static void DrawClassicBackground(TTask* pButton, CDC* pDC, BOOL bFocused, UINT nState, RECT* prcContent);
+    // GetCaptionLine of a caption in UTF-16, whose lines come out in UTF-16.
+    static BOOL SplitCaptionLine(TTask* pButton, CDC* pDC, std::wstring strCaption, RECT rcText, UINT nFormat,
+                                 int nLine, std::wstring* pstrRaw, std::wstring* pstrPlain);
 
 private:
     static void FillBackground(TTask* pButton, CDC* pDC, const RECT& rc);

@@ -4,7 +4,9 @@
 #include <new>
 #include <vector>
 
+#include "fontselection.h"
 #include "messagefont.h"
+#include "widetext.h"
 
 namespace {
 
@@ -17,41 +19,37 @@ const int kMeasureBottom = 9999;
 const UINT kMeasureFormat = DT_CALCRECT | DT_WORDBREAK;
 const UINT kDrawFormat = DT_WORDBREAK;
 
-// Ends a text cut to its room; three dots read alike in every code page.
-const char kEllipsis[] = "...";
-
-// Keeps a font selected in a context for one scope.
-class FontSelection {
-public:
-    FontSelection(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
-    ~FontSelection() { m_pDC->SelectObject(m_pOld); }
-    FontSelection(const FontSelection&) = delete;
-    FontSelection& operator=(const FontSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    CFont* m_pOld;
-};
-
 // The bottom of text word-wrapped between the sides of rc, laid from its top;
 // false when the context cannot measure. Wine's DrawText answers a height and
 // writes an arbitrary rectangle when it has no device context.
-bool MeasureBottom(CDC* pDC, const CString& text, const RECT& rc, int* pBottom)
+bool MeasureBottom(CDC* pDC, const std::wstring& text, const RECT& rc, int* pBottom)
 {
     CRect m(rc.left, rc.top, rc.right, kMeasureBottom);
-    if (!pDC->GetSafeHdc() || !pDC->DrawText(text, &m, kMeasureFormat))
+    if (!pDC->GetSafeHdc() || !::DrawTextW(pDC->GetSafeHdc(), text.c_str(), static_cast<int>(text.size()), &m, kMeasureFormat))
         return false;
     *pBottom = m.bottom;
     return true;
 }
 
-// The first nLength characters of text, without the blanks at their end,
-// and the ellipsis.
-CString CutWithEllipsis(const CString& text, int nLength)
+// The first nLength units of text, without the blanks at their end, and the
+// ellipsis.
+std::wstring CutWithEllipsis(const std::wstring& text, size_t nLength)
 {
-    CString cut = text.Left(nLength);
-    cut.TrimRight();
-    return cut + kEllipsis;
+    std::wstring cut = text.substr(0, nLength);
+    cut.erase(cut.find_last_not_of(L" \t\n\v\f\r") + 1);
+    return cut + kCutEllipsis;
+}
+
+// Where each character of text starts: a surrogate pair is one character.
+std::vector<size_t> CharacterStarts(const std::wstring& text)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        starts.push_back(i);
+        if (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1]))
+            ++i;
+    }
+    return starts;
 }
 
 }  // namespace
@@ -135,25 +133,28 @@ int CStaticQK_Text::FitHeightToText(CDC* pDC, LPRECT pOldRect)
 
     CRect client;
     GetClientRect(&client);
-    CString text;
-    GetWindowText(text);
+    const std::wstring text = GetWindowTextWide(m_hWnd);
     int bottom = 0;
     bool measured;
     {
-        FontSelection font(pDC, m_pFont);
+        CFontSelection font(pDC, m_pFont);
         measured = MeasureBottom(pDC, text, client, &bottom);
     }
     if (!measured || bottom <= client.bottom)
         return 0;
 
-    const int growth = bottom - client.bottom;
+    return GrowBy(bottom - client.bottom, pOldRect);
+}
+
+int CStaticQK_Text::GrowBy(int nGrowth, LPRECT pOldRect)
+{
     CRect window;
     GetWindowRect(&window);
     if (pOldRect)
         *pOldRect = window;
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + growth, SWP_NOZORDER | SWP_NOMOVE);
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
     InvalidateRect(nullptr, TRUE);
-    return growth;
+    return nGrowth;
 }
 
 BOOL CStaticQK_Text::CutTextToHeight(CDC* pDC, int cyMax)
@@ -169,19 +170,16 @@ BOOL CStaticQK_Text::CutTextToHeight(CDC* pDC, int cyMax)
     CRect client;
     GetClientRect(&client);
     const CRect room(client.left, 0, client.right, cyMax);
-    CString text;
-    GetWindowText(text);
-    FontSelection font(pDC, m_pFont);
+    const std::wstring text = GetWindowTextWide(m_hWnd);
+    CFontSelection font(pDC, m_pFont);
     int bottom = 0;
     if (!MeasureBottom(pDC, text, room, &bottom) || bottom <= cyMax)
         return FALSE;
 
-    // Where each character starts, so that a cut never splits one; the
-    // longest cut that fits is searched among them (a longer prefix never
-    // needs fewer lines). The ellipsis alone is kept even when it does not fit.
-    std::vector<int> starts;
-    for (LPCTSTR p = text; *p; p = ::CharNextA(p))
-        starts.push_back(static_cast<int>(p - static_cast<LPCTSTR>(text)));
+    // A cut never splits a character; the longest cut that fits is searched
+    // among their starts (a longer prefix never needs fewer lines). The
+    // ellipsis alone is kept even when it does not fit.
+    const std::vector<size_t> starts = CharacterStarts(text);
     size_t lo = 0;
     size_t hi = starts.size();
     while (hi - lo > 1) {
@@ -191,8 +189,7 @@ BOOL CStaticQK_Text::CutTextToHeight(CDC* pDC, int cyMax)
         else
             hi = mid;
     }
-    SetWindowText(CutWithEllipsis(text, starts[lo]));
-    InvalidateRect(nullptr, TRUE);
+    SetWindowTextWide(m_hWnd, CutWithEllipsis(text, starts.empty() ? 0 : starts[lo]));
     return TRUE;
 }
 
@@ -204,7 +201,7 @@ void CStaticQK_Text::OnPaint()
     GetClientRect(&r);
     FillStaticBackground(&dc, r, StaticBrushFromParent(this, &dc), m_bCustomBkColor, m_crBkColor);
 
-    FontSelection font(&dc, m_pFont);
+    CFontSelection font(&dc, m_pFont);
     TEXTMETRICA tm = {};
     dc.GetTextMetrics(&tm);
     // Half the leading goes above the glyphs: raising the top by it centres
@@ -216,12 +213,11 @@ void CStaticQK_Text::OnPaint()
     if (m_bCustomBkColor)
         dc.SetBkColor(m_crBkColor);
 
-    CString text;
-    GetWindowText(text);
+    const std::wstring text = GetWindowTextWide(m_hWnd);
     int bottom = 0;
     if (MeasureBottom(&dc, text, r, &bottom) && bottom - r.top < r.Height())
         r.top += (r.Height() - (bottom - r.top)) / 2;
-    dc.DrawText(text, &r, kDrawFormat);
+    ::DrawTextW(dc.GetSafeHdc(), text.c_str(), static_cast<int>(text.size()), &r, kDrawFormat);
 }
 
 void CStaticQK_Text::OnSysColorChange()

@@ -13,6 +13,9 @@
 // the conversion stays defined.
 LONG ScaleFontHeight(LONG lHeight, double factor);
 
+// Ends a text cut to its room.
+constexpr wchar_t kCutEllipsis[] = L"...";
+
 // The brush the parent of pCtl answers to WM_CTLCOLORSTATIC for pDC, or null
 // when there is no parent or it answers none. The parent may leave its text
 // colour, background colour and mode in pDC.
@@ -34,15 +37,19 @@ public:
     // pDC (the control's own context when null). Answers the growth in
     // pixels and stores the window rectangle from before it in pOldRect
     // (when not null); answers 0 and leaves pOldRect alone when the text fits.
-    int FitHeightToText(CDC* pDC, LPRECT pOldRect);
+    virtual int FitHeightToText(CDC* pDC, LPRECT pOldRect);
     // Cuts the text after its last character that still fits, followed by
     // "...", when it needs more than cyMax pixels of height word-wrapped to
     // the control's width in pDC (the control's own context when null), so
     // that only whole lines remain. Answers whether it cut.
-    BOOL CutTextToHeight(CDC* pDC, int cyMax);
+    virtual BOOL CutTextToHeight(CDC* pDC, int cyMax);
 
 protected:
     CFont* m_pFont;  // owned; made on first use with factor 1.0
+
+    // Makes the window nGrowth pixels taller, its rectangle from before in
+    // pOldRect (when not null); answers nGrowth.
+    int GrowBy(int nGrowth, LPRECT pOldRect);
 
 public:
     BOOL m_bCustomTextColor;

@@ -11,6 +11,9 @@ HRESULT TaskDialogIndirectQK(const TASKDIALOGCONFIG* pTaskConfig, int* pnButton,
     if (!dlg.IsWritten())
         return E_OUTOFMEMORY;
     const INT_PTR nResult = dlg.DoModal();
+    // A page navigated to whose template could not be written ends the run.
+    if (!dlg.IsWritten())
+        return E_OUTOFMEMORY;
     if (nResult == -1)
         return E_FAIL;
     if (pnButton)

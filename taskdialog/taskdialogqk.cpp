@@ -71,8 +71,6 @@ const int kPathBufferSize = 256;
 static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "template records");
 
 // Run time.
-const double kInstructionFontScale = 1.6;
-const double kContentFontScale = 1.2;
 const COLORREF kInstructionColor = RGB(0, 50, 150);
 
 // High contrast asks for the system's colours alone.
@@ -415,15 +413,18 @@ BOOL CTaskDialogQK::OnInitDialog()
             m_picture.Invalidate();
         }
         if (m_mainInstruction.SubclassDlgItem(m_nSeparatorID - 2, this)) {
-            m_mainInstruction.SetFontScale(kInstructionFontScale);
+            m_mainInstruction.SetFontScale(kTaskDialogInstructionFontScale);
             m_mainInstruction.m_bCustomTextColor = TRUE;
             m_mainInstruction.m_crTextColor = InstructionColor();
             FitText(m_mainInstruction, pDC);
         }
         // Measured after the instruction has pushed it down.
         if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
-            m_content.SetFontScale(kContentFontScale);
+            m_content.SetFontScale(kTaskDialogContentFontScale);
             FitText(m_content, pDC);
+        } else if (CStaticQK_Link* pLinks = ContentLinks()) {
+            pLinks->SetFontScale(kTaskDialogContentFontScale);
+            FitText(*pLinks, pDC);
         }
         ::ReleaseDC(m_hWnd, hdc);
     }
@@ -431,6 +432,13 @@ BOOL CTaskDialogQK::OnInitDialog()
         pSeparator->ShowWindow(SW_HIDE);
     RefreshUpperColor();
     return TRUE;
+}
+
+// A derived dialog may have bound the content control to a link static of
+// its own before OnInitDialog.
+CStaticQK_Link* CTaskDialogQK::ContentLinks()
+{
+    return dynamic_cast<CStaticQK_Link*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, m_nSeparatorID - 3)));
 }
 
 // The dialog grows no further than the bottom of its monitor's work area, so
@@ -459,8 +467,6 @@ int CTaskDialogQK::RoomBelow()
     return mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
 }
 
-// Grows the dialog downwards by nGrowth pixels and moves every window whose
-// top lies at or below the screen line nThreshold down by as much.
 void CTaskDialogQK::Grow(int nThreshold, int nGrowth)
 {
     CRect rc;

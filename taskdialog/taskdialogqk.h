@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "staticqk_image.h"
+#include "staticqk_link.h"
 #include "staticqk_text.h"
 
 // The global-memory calls of the template writer, replaceable so that tests
@@ -27,6 +28,11 @@ LPTSTR TaskDialogTitleFromPath(LPTSTR pszPath, int nLength);
 // The colour of a task dialog's upper area: 0.7 of the window colour and 0.3
 // of the button face, per channel, truncated.
 COLORREF TaskDialogUpperColor(COLORREF crWindow, COLORREF crFace);
+
+// The scales of the instruction's and the content's fonts beside the
+// dialog's.
+const double kTaskDialogInstructionFontScale = 1.6;
+const double kTaskDialogContentFontScale = 1.2;
 
 class CTaskDialogQK : public CDialog {
 public:
@@ -70,7 +76,14 @@ protected:
     CStaticQK_Text m_mainInstruction;
     CStaticQK_Text m_content;
 
+    // Grows the dialog downwards by nGrowth pixels and moves every window
+    // whose top lies at or below the screen line nThreshold down by as much.
+    void Grow(int nThreshold, int nGrowth);
+
     virtual BOOL OnInitDialog();
+    // Cuts the text to what the work area leaves room for, grows it to fit
+    // and moves everything below it down by as much.
+    void FitText(CStaticQK_Text& text, CDC* pDC);
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
@@ -90,8 +103,7 @@ private:
     void AppendText(short x, short y, short cx, short cy, WORD wID, LPCTSTR pszText);
 
     void RefreshUpperColor();
-    void FitText(CStaticQK_Text& text, CDC* pDC);
+    CStaticQK_Link* ContentLinks();
     int RoomBelow();
-    void Grow(int nThreshold, int nGrowth);
     CWnd* GetSeparator();
 };

@@ -57,6 +57,7 @@ DialogFont FontOfRunningTaskDialog()
         PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
     return font;
 }
 

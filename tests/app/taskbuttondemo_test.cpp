@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "handle_probe.h"
 #include "input_script.h"
 #include "resource.h"
 #include "taskbuttondemodlg.h"
@@ -145,55 +146,64 @@ TEST(TaskButtonDemo, EachWayOutAnswersItsId)
 
 // --- the glyphs ---
 
-// Replaces this program's import of a function by pfn; answers the function
-// that was imported, null when the program does not import it.
-void* PatchImport(const char* pszDll, const char* pszFunction, void* pfn)
+// Replaces this program's import from pszDll that holds pfnFrom by pfnTo;
+// false when no import holds it.
+bool PatchImport(const char* pszDll, void* pfnFrom, void* pfnTo)
 {
     BYTE* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
     const IMAGE_NT_HEADERS* nt =
         reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    void* target = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(pszDll), pszFunction));
     for (auto* imp = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); imp->Name; ++imp) {
         if (lstrcmpiA(reinterpret_cast<const char*>(base + imp->Name), pszDll) != 0)
             continue;
         for (auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->FirstThunk); thunk->u1.Function; ++thunk) {
             void** slot = reinterpret_cast<void**>(&thunk->u1.Function);
-            if (*slot != target && *slot != pfn)
+            if (*slot != pfnFrom)
                 continue;
-            void* old = *slot;
             DWORD protect = 0;
             VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protect);
-            *slot = pfn;
+            *slot = pfnTo;
             VirtualProtect(slot, sizeof *slot, protect, &protect);
-            return old;
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+// The function itself, as the program imports it.
+template <class Fn>
+Fn Imported(const char* pszDll, const char* pszFunction)
+{
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(pszDll), pszFunction)));
 }
 
 // Every glyph bitmap that the program loads with LoadImageA, with its
 // resource id, and how often each handle is deleted, for as long as it lives.
+// A watch made with bMissing answers every glyph load as a module without
+// the resource does, with NULL.
 class GlyphWatch {
 public:
-    GlyphWatch()
+    // The imports are put back when the watch ends, so that the next watch
+    // finds the system's functions there and not this one's.
+    explicit GlyphWatch(bool bMissing = false)
+        : load_(Imported<LoadImageFn>("user32.dll", "LoadImageA")),
+          delete_(Imported<DeleteObjectFn>("gdi32.dll", "DeleteObject")), missing_(bMissing)
     {
         s_self = this;
-        load_ = reinterpret_cast<LoadImageFn>(
-            PatchImport("user32.dll", "LoadImageA", reinterpret_cast<void*>(&GlyphWatch::Load)));
-        delete_ = reinterpret_cast<DeleteObjectFn>(
-            PatchImport("gdi32.dll", "DeleteObject", reinterpret_cast<void*>(&GlyphWatch::Delete)));
+        patched_ = PatchImport("user32.dll", reinterpret_cast<void*>(load_), reinterpret_cast<void*>(&Load)) &&
+                   PatchImport("gdi32.dll", reinterpret_cast<void*>(delete_), reinterpret_cast<void*>(&Delete));
     }
     ~GlyphWatch()
     {
-        PatchImport("user32.dll", "LoadImageA", reinterpret_cast<void*>(load_));
-        PatchImport("gdi32.dll", "DeleteObject", reinterpret_cast<void*>(delete_));
+        PatchImport("user32.dll", reinterpret_cast<void*>(&Load), reinterpret_cast<void*>(load_));
+        PatchImport("gdi32.dll", reinterpret_cast<void*>(&Delete), reinterpret_cast<void*>(delete_));
         s_self = nullptr;
     }
     GlyphWatch(const GlyphWatch&) = delete;
     GlyphWatch& operator=(const GlyphWatch&) = delete;
 
-    bool Patched() const { return load_ && delete_; }
+    bool Patched() const { return patched_; }
     const std::vector<std::pair<UINT, HANDLE>>& Loaded() const { return loaded_; }
     int Deletes(HANDLE h) const
     {
@@ -207,9 +217,10 @@ private:
 
     static HANDLE WINAPI Load(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT flags)
     {
-        const HANDLE h = s_self->load_(hInst, name, type, cx, cy, flags);
         const UINT_PTR id = reinterpret_cast<UINT_PTR>(name);
-        if (type == IMAGE_BITMAP && (id == IDB_TASK_ARROW || id == IDB_TASK_ARROW_HOT))
+        const bool bGlyph = type == IMAGE_BITMAP && (id == IDB_TASK_ARROW || id == IDB_TASK_ARROW_HOT);
+        const HANDLE h = bGlyph && s_self->missing_ ? nullptr : s_self->load_(hInst, name, type, cx, cy, flags);
+        if (bGlyph)
             s_self->loaded_.emplace_back(static_cast<UINT>(id), h);
         return h;
     }
@@ -220,8 +231,10 @@ private:
     }
 
     static inline GlyphWatch* s_self = nullptr;
-    LoadImageFn load_ = nullptr;
-    DeleteObjectFn delete_ = nullptr;
+    LoadImageFn load_;
+    DeleteObjectFn delete_;
+    bool missing_;
+    bool patched_ = false;
     std::vector<std::pair<UINT, HANDLE>> loaded_;
     std::map<HANDLE, int> deletes_;
 };
@@ -266,6 +279,73 @@ TEST(TaskButtonDemo, ClosingDeletesEveryGlyphOnce)
         EXPECT_EQ(1, watch.Deletes(h)) << "glyph " << i << " is deleted exactly once";
         EXPECT_EQ(0u, GetObjectType(h)) << i;
     }
+}
+
+// A dialog told WM_INITDIALOG again keeps the glyphs it has: none is loaded
+// again, none is lost, and each still dies once with the dialog.
+TEST(TaskButtonDemo, InitialisingAgainKeepsTheGlyphs)
+{
+    GlyphWatch watch;
+    ASSERT_TRUE(watch.Patched());
+    {
+        CTaskButtonDemoDlg dlg;
+        HANDLE shown = nullptr;
+        LONG nGdiBefore = 0, nGdiAfter = 0;
+        zz::InputScript script({
+            [&] {
+                HWND h = zz::InputScript::FindDialog(kTitle);
+                if (!h)
+                    return false;
+                nGdiBefore = zz::GdiHandlesFree();
+                for (int i = 0; i < 3; ++i)
+                    SendMessageA(h, WM_INITDIALOG, 0, 0);
+                nGdiAfter = zz::GdiHandlesFree();
+                shown = reinterpret_cast<HANDLE>(
+                    SendDlgItemMessageA(h, IDC_OWNER_DRAWN_TASK, BM_GETIMAGE, IMAGE_BITMAP, 0));
+                // Where the focus went after the repeated message is the
+                // system's affair: no key, the command itself.
+                PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+                return true;
+            },
+        });
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_TRUE(script.Finished()) << "the steps did not all run";
+        EXPECT_EQ(nGdiBefore, nGdiAfter) << "GDI handles lost to the repeated initialisation";
+        ASSERT_EQ(3u, watch.Loaded().size()) << "the glyphs are loaded once";
+        EXPECT_EQ(watch.Loaded().front().second, shown) << "the owner-drawn window shows the normal glyph";
+    }
+    for (const auto& glyph : watch.Loaded()) {
+        EXPECT_EQ(1, watch.Deletes(glyph.second)) << "a glyph is deleted exactly once";
+        EXPECT_EQ(0u, GetObjectType(glyph.second));
+    }
+}
+
+// Glyph resources missing from the module: the dialog opens, paints its task
+// buttons without arrows and closes, and no window shows a picture.
+TEST(TaskButtonDemo, MissingGlyphsLeaveTheButtonsWithoutArrows)
+{
+    GlyphWatch watch(true);
+    ASSERT_TRUE(watch.Patched());
+    CTaskButtonDemoDlg dlg;
+    HANDLE shown = INVALID_HANDLE_VALUE;
+    BOOL bPainted = FALSE;
+    zz::InputScript script({
+        [&] {
+            HWND h = zz::InputScript::FindDialog(kTitle);
+            if (!h)
+                return false;
+            shown = reinterpret_cast<HANDLE>(
+                SendDlgItemMessageA(h, IDC_OWNER_DRAWN_TASK, BM_GETIMAGE, IMAGE_BITMAP, 0));
+            bPainted = RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
+    EXPECT_TRUE(bPainted);
+    EXPECT_EQ(nullptr, shown);
+    EXPECT_EQ(3u, watch.Loaded().size()) << "each glyph asked for once";
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ void OpenAndClose(const char* pszWhat, long nTimes, TDialog* (*make)())
         TDialog* pDlg = make();
         zz::ModalScript script([](HWND dlg) { ::PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0); });
         pDlg->DoModal();
+        EXPECT_TRUE(script.Finished()) << "the steps did not all run";
         delete pDlg;
     };
     once();

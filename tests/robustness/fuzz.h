@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "handle_probe.h"
+
 namespace zz {
 
 class Rng {
@@ -92,6 +94,9 @@ inline bool IsExcluded(UINT nMsg)
 struct FuzzFigures {
     long nSent = 0;
     long nOwnRange = 0;
+    // Lost inside the system button's own BM_SETIMAGE, sent to a window of
+    // the system's "Button" class: the platform's, not ours (SendCounted).
+    LONG nGdiLostBySystem = 0;
 };
 
 class Fuzzer {
@@ -105,9 +110,13 @@ public:
         m_hdc = ::CreateCompatibleDC(NULL);
         m_hBitmap = ::CreateBitmap(200, 100, 1, 32, NULL);
         m_hOld = ::SelectObject(m_hdc, m_hBitmap);
+        m_hImage = ::CreateBitmap(16, 16, 1, 32, NULL);
+        m_hImageDead = ::CreateBitmap(16, 16, 1, 32, NULL);
+        ::DeleteObject(m_hImageDead);
     }
     ~Fuzzer()
     {
+        ::DeleteObject(m_hImage);
         ::SelectObject(m_hdc, m_hOld);
         ::DeleteObject(m_hBitmap);
         ::DeleteDC(m_hdc);
@@ -121,6 +130,9 @@ public:
     {
         FuzzFigures f;
         g_inFlight.pszTarget = pszTarget;
+        char szClass[16] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        const bool bSystemButton = lstrcmpiA(szClass, "Button") == 0;
         for (long i = 0; i < n && ::IsWindow(hWnd); ++i) {
             UINT nMsg;
             const bool bOwn = m_rng.Below(2) == 0;
@@ -144,6 +156,8 @@ public:
                 // one already deleted.
                 wParam = m_rng.Below(4) ? reinterpret_cast<WPARAM>(m_hdc) : reinterpret_cast<WPARAM>(m_hdcDead);
             }
+            if (nMsg == BM_SETIMAGE && m_rng.Below(2))
+                lParam = ImageArgument();
             if (nMsg == WM_GETTEXT || nMsg == WM_ASKCBFORMATNAME)
                 wParam %= kBuffer;
             if (nMsg == WM_NCCALCSIZE)
@@ -154,7 +168,10 @@ public:
                 lParam = 0;
             }
             g_inFlight = {pszTarget, i, nMsg, wParam, lParam};
-            ::SendMessageA(hWnd, nMsg, wParam, lParam);
+            if (bSystemButton && nMsg == BM_SETIMAGE)
+                SendCounted(hWnd, nMsg, wParam, lParam, &f);
+            else
+                ::SendMessageA(hWnd, nMsg, wParam, lParam);
             ++f.nSent;
             f.nOwnRange += bOwn;
             if (i % 256 == 255)
@@ -178,6 +195,20 @@ public:
 private:
     static const size_t kBuffer = 64 * 1024;
     static const size_t kZeroed = 4096;  // what the largest structure of the table needs, and more
+
+    // Wine's button, given a live bitmap in some states the fuzz reaches,
+    // keeps a copy of it past its own death (measured with the message sent
+    // straight to the class procedure of "Button", no code of ours on the
+    // way; an icon's copy costs a USER handle too, so the fuzzer passes no
+    // icons). The library's buttons pass BM_SETIMAGE on untouched, so what it
+    // costs there is counted apart. A GDI count takes about 12 ms, a USER
+    // count a second.
+    static void SendCounted(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, FuzzFigures* pf)
+    {
+        const LONG nGdi = GdiHandlesFree();
+        ::SendMessageA(hWnd, nMsg, wParam, lParam);
+        pf->nGdiLostBySystem += nGdi - GdiHandlesFree();
+    }
 
     static bool CarriesDC(UINT nMsg)
     {
@@ -229,6 +260,15 @@ private:
         }
     }
 
+    // Besides random values (which may name a live object of someone
+    // else's, a cursor's mask in the system's cache, say): a bitmap the
+    // fuzzer owns, one already deleted, or none.
+    LPARAM ImageArgument()
+    {
+        const HBITMAP kImages[] = {NULL, m_hImage, m_hImageDead};
+        return reinterpret_cast<LPARAM>(kImages[m_rng.Below(3)]);
+    }
+
     Rng m_rng;
     std::vector<UINT> m_handled;
     std::vector<unsigned char> m_wBuffer;
@@ -237,6 +277,8 @@ private:
     HDC m_hdc;
     HBITMAP m_hBitmap;
     HGDIOBJ m_hOld;
+    HBITMAP m_hImage;
+    HBITMAP m_hImageDead;
 };
 
 }  // namespace zz

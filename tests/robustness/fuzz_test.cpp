@@ -184,10 +184,14 @@ void Restore(HWND h, const Baseline& b)
     ::EnableWindow(h, TRUE);
     ::SetWindowPos(h, NULL, b.rc.left, b.rc.top, b.rc.right - b.rc.left, b.rc.bottom - b.rc.top,
                    SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    ::SetFocus(::GetParent(h));
+    // No focus anywhere: a dialog host given it hands it to its first
+    // control, whose focused look would then differ from the first face.
+    ::SetFocus(NULL);
 }
 
-// The face with the pointer away and every animation run out.
+// The face with the pointer away and every animation run out, painted for
+// real and read back from the window: the custom controls draw in WM_PAINT
+// alone (WM_PRINTCLIENT reaches only DefWindowProc, which draws nothing).
 std::vector<DWORD> Face(HWND h)
 {
     ::SetCursorPos(2, 2);
@@ -199,7 +203,11 @@ std::vector<DWORD> Face(HWND h)
     RECT rc;
     ::GetClientRect(h, &rc);
     Dib dib(rc.right, rc.bottom, RGB(1, 2, 3));
-    ::SendMessageA(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    ::RedrawWindow(h, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const HDC hdc = ::GetDC(h);
+    ::BitBlt(dib.Dc(), 0, 0, rc.right, rc.bottom, hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(h, hdc);
+    ::GdiFlush();
     std::vector<DWORD> face;
     for (int y = 0; y < rc.bottom; ++y)
         for (int x = 0; x < rc.right; ++x)
@@ -221,7 +229,7 @@ const std::vector<UINT> kButtonMessages = {
     BM_SETDONTCLICK, WM_TIMER};
 
 const std::vector<UINT> kDialogMessages = {
-    WM_PAINT, WM_ERASEBKGND, WM_PRINTCLIENT, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN, WM_COMMAND,
+    WM_INITDIALOG, WM_PAINT, WM_ERASEBKGND, WM_PRINTCLIENT, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN, WM_COMMAND,
     WM_SYSCOLORCHANGE, WM_THEMECHANGED, WM_SETTINGCHANGE, WM_SIZE, WM_MOVE, WM_WINDOWPOSCHANGED, WM_ACTIVATE,
     WM_SETFOCUS, WM_KILLFOCUS, WM_KEYDOWN, WM_CHAR, WM_GETDLGCODE, WM_NEXTDLGCTL, DM_GETDEFID, DM_SETDEFID,
     DM_REPOSITION, WM_SHOWWINDOW, WM_ENABLE, WM_SETTEXT, WM_GETTEXT, WM_SETFONT, WM_GETFONT, WM_DRAWITEM,
@@ -231,6 +239,9 @@ const std::vector<UINT> kDialogMessages = {
 struct Result {
     FuzzFigures figures;
     LONG nGdiBefore, nGdiAfter, nUserBefore, nUserAfter;
+
+    LONG GdiLostByUs() const { return nGdiBefore - nGdiAfter - figures.nGdiLostBySystem; }
+    LONG UserLostByUs() const { return nUserBefore - nUserAfter; }
 };
 std::vector<std::pair<std::string, Result>> g_results;
 
@@ -264,20 +275,24 @@ void FuzzOne(const char* pszName, const std::vector<UINT>& handled, Make make, C
         if (nRun == 0)
             continue;
         r = {r.figures, nGdi, GdiHandlesFree(), nUser, UserHandlesFree()};
-        if (r.nGdiBefore == r.nGdiAfter && r.nUserBefore == r.nUserAfter)
+        if (r.GdiLostByUs() <= 0 && r.UserLostByUs() == 0)
             break;
-        std::printf("  %s: run %d lost %ld GDI and %ld USER handles; once more\n", pszName, nRun,
-                    r.nGdiBefore - r.nGdiAfter, r.nUserBefore - r.nUserAfter);
+        std::printf("  %s: run %d lost %ld GDI and %ld USER handles; once more\n", pszName, nRun, r.GdiLostByUs(),
+                    r.UserLostByUs());
     }
-    std::printf("  %s: %ld sent (%ld from its own range); GDI handles free %ld -> %ld, USER %ld -> %ld\n", pszName,
-                r.figures.nSent, r.figures.nOwnRange, r.nGdiBefore, r.nGdiAfter, r.nUserBefore, r.nUserAfter);
+    std::printf("  %s: %ld sent (%ld from its own range); GDI handles free %ld -> %ld, USER %ld -> %ld; of those "
+                "lost, %ld GDI inside the system button's BM_SETIMAGE\n",
+                pszName, r.figures.nSent, r.figures.nOwnRange, r.nGdiBefore, r.nGdiAfter, r.nUserBefore,
+                r.nUserAfter, r.figures.nGdiLostBySystem);
     std::fflush(stdout);
     g_results.emplace_back(pszName, r);
     EXPECT_EQ(r.figures.nSent, g_nCount) << pszName;
     if (!bFlat)
         return;
-    EXPECT_EQ(r.nGdiBefore, r.nGdiAfter) << pszName << ": GDI handles lost";
-    EXPECT_EQ(r.nUserBefore, r.nUserAfter) << pszName << ": USER handles lost";
+    // The system button frees some of its copies when it dies, so what it
+    // lost inside BM_SETIMAGE is the most that may be missing.
+    EXPECT_LE(r.GdiLostByUs(), 0) << pszName << ": GDI handles lost";
+    EXPECT_EQ(0, r.UserLostByUs()) << pszName << ": USER handles lost";
 }
 
 // A button hosted in a fresh dialog: made by its class name, or a system
@@ -312,8 +327,9 @@ void CheckButton(HWND h, const Baseline& before, const std::vector<DWORD>& face,
     EXPECT_EQ(face.size(), after.size());
     std::printf("  %u of %u pixels paint differently after the fuzz\n", static_cast<unsigned>(nDiffer),
                 static_cast<unsigned>(face.size()));
-    if (bSameFace)
+    if (bSameFace) {
         EXPECT_EQ(0u, nDiffer) << "pixels that paint differently after the fuzz";
+    }
     if (!bClicks)
         return;
     CHost* pHost = static_cast<CHost*>(CWnd::FromHandlePermanent(::GetParent(h)));
@@ -323,13 +339,13 @@ void CheckButton(HWND h, const Baseline& before, const std::vector<DWORD>& face,
     EXPECT_EQ(nClicks + 1, pHost->m_nClicks) << "no click after the fuzz";
 }
 
-// A system button keeps state of its own that the fuzz changes and no
-// message puts back (its face under Wine differs after the fuzz alone), so
-// only the library's own windows must paint exactly as before.
+// Every button of the library, attached to a system button or not, must
+// paint exactly as before; the system's own button, there for comparison
+// (bFlat false), is only reported.
 template <class TButton>
 void FuzzButton(const char* pszName, LPCSTR lpszClass, bool bAttach, bool bClicks = true, bool bFlat = true)
 {
-    const bool bSameFace = std::strcmp(lpszClass, "Button") != 0;
+    const bool bSameFace = bFlat;
     FuzzOne(pszName, kButtonMessages,
             [&](const std::function<void(HWND)>& fuzz) { MakeButton<TButton>(lpszClass, fuzz, bAttach); },
             [](HWND) {}, bFlat);
@@ -461,8 +477,6 @@ public:
 
 TEST_F(RobustFuzz, Dialogs)
 {
-    // Their handle figures are printed, not held flat: see the open/close
-    // cycles of the lifetime test for what a dialog itself keeps.
     FuzzOne("CTaskDialogQK", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
                 CFuzzedTaskDialog dlg;
@@ -470,7 +484,7 @@ TEST_F(RobustFuzz, Dialogs)
                 fuzz(dlg.m_hWnd);
                 dlg.DestroyWindow();
             },
-            [](HWND h) { EXPECT_NE(nullptr, ::GetDlgItem(h, IDYES)); }, false);
+            [](HWND h) { EXPECT_NE(nullptr, ::GetDlgItem(h, IDYES)); });
     FuzzOne("CTaskButtonDemoDlg", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
                 CFuzzedDemoDialog dlg;
@@ -478,7 +492,7 @@ TEST_F(RobustFuzz, Dialogs)
                 fuzz(dlg.m_hWnd);
                 dlg.DestroyWindow();
             },
-            [](HWND) {}, false);
+            [](HWND) {});
     EXPECT_EQ(0u, FaultsOf("CTaskDialogQK"));
     EXPECT_EQ(0u, FaultsOf("CTaskButtonDemoDlg"));
 }

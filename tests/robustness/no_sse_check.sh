@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an i686 program holds an SSE instruction: the 32-bit systems the
-# programs run on include processors without SSE. The exception tables the
-# and constructor lists the linker places inside .text are data, skipped.
+# programs run on include processors without SSE. The exception tables and
+# the constructor lists (of any priority, .ctors.NNNNN) that the linker places
+# inside .text are data, skipped.
 # Usage: no_sse_check.sh OBJDUMP DIR
 set -eu
 objdump=$1
@@ -11,7 +12,7 @@ count=0
 while IFS= read -r exe; do
   count=$((count + 1))
   hits=$("$objdump" -d -j .text --no-show-raw-insn "$exe" | awk '
-    /^[0-9a-f]+ <.*>:$/ { data = ($2 ~ /^<\.(gcc_except_table|ctors|dtors)>:$/); fn = $2; next }
+    /^[0-9a-f]+ <.*>:$/ { data = ($2 ~ /^<\.(gcc_except_table|ctors|dtors)(\.[0-9]+)?>:$/); fn = $2; next }
     !data && /%xmm|%ymm|\t(ldmxcsr|stmxcsr|sfence|lfence|mfence|movnti|movntq|maskmovq|prefetchnta|prefetcht[012]|clflush) / { print fn " " $0 }')
   if [ -n "$hits" ]; then
     echo "$exe: $(printf '%s\n' "$hits" | wc -l) SSE instructions, the first:"

@@ -5,6 +5,9 @@
 // seconds, so that a broken test fails instead of hanging.
 // Wine swallows a fault inside a timer callback: a step that faults just
 // stops there, so a test whose checks are in a step should see it finish.
+// The pointer is parked in the screen's bottom right corner first: the X
+// server keeps it wherever the program before left it, and a button under
+// it would come up hot and look different from run to run.
 #pragma once
 #include <afxwin.h>
 
@@ -20,6 +23,7 @@ public:
     explicit ModalScript(Step action) : ModalScript(std::vector<Step>{std::move(action)}) {}
     explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps))
     {
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
         s_current = this;
         timer_ = SetTimer(nullptr, 0, 20, Tick);
     }
@@ -39,7 +43,8 @@ public:
         return found;
     }
 
-    bool Acted() const { return next_ > 0; }
+    // Every step ran to its end: none faulted (see above).
+    bool Finished() const { return done_ == steps_.size(); }
 
     // Where keys go: the focused control, or the dialog when nothing of this
     // thread has the focus.
@@ -69,7 +74,10 @@ private:
         if (!dlg)
             return;
         if (self->next_ < self->steps_.size()) {
+            // Counted as taken first, so that a step that faults is not
+            // run again at every tick.
             self->steps_[self->next_++](dlg);
+            ++self->done_;
         } else if (++self->ticksAfter_ > 250) {
             // The steps did not end it; -2 is no answer a test expects.
             if (CDialog* p = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dlg)))
@@ -82,6 +90,7 @@ private:
     static inline ModalScript* s_current = nullptr;
     std::vector<Step> steps_;
     size_t next_ = 0;
+    size_t done_ = 0;
     UINT_PTR timer_ = 0;
     int ticksAfter_ = 0;
 };

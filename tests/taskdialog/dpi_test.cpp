@@ -109,9 +109,10 @@ void CheckLayout(HWND hDlg)
         ::GetClientRect(h, &rcSelf);
         CWnd* pWnd = CWnd::FromHandlePermanent(h);
         if (CStaticQK_Text* pText = dynamic_cast<CStaticQK_Text*>(pWnd)) {
-            if (CFont* pFont = StaticFont::Of(pText))
+            if (CFont* pFont = StaticFont::Of(pText)) {
                 EXPECT_LE(NeededHeight(h, static_cast<HFONT>(pFont->GetSafeHandle()), text, DT_WORDBREAK),
                           rcSelf.bottom);
+            }
         } else if (CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(pWnd)) {
             CClientDC dc(pTask);
             const CSize size = pTask->CalcTextSize(&dc, text.c_str(), CRect(rcSelf), 0);
@@ -141,7 +142,7 @@ void Check(CDialog& dlg, const std::string& name, int nEnd)
     });
     zz::ModalScript script(steps);
     dlg.DoModal();
-    EXPECT_TRUE(script.Acted()) << "the dialog never appeared";
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
 }
 
 TEST(Dpi, TheFirstDialogHoldsItsTexts)

@@ -1,8 +1,7 @@
-// TaskDialogIndirectQK against the system's TaskDialogIndirect: the same
-// structures and the same scripted callbacks through both, where each
-// callback records its notification and sends or posts the next messages.
-// The expected sequences were recorded from the system's function; where it
-// exists (comctl32 6) both functions must give them, elsewhere ours alone.
+// TaskDialogIndirectQK against the system's TaskDialogIndirect, through the
+// machinery of indirect_compare.h. The expected sequences were recorded from
+// the system's function; where it exists (comctl32 6) both functions must
+// give them, elsewhere ours alone.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -12,107 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "taskdialogindirectqk.h"
+#include "dib.h"
+#include "indirect_compare.h"
 #include "screenshot.h"
 #include "taskdialogqk.h"
-#include "test_config.h"
 
 namespace {
 
-using IndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-
-// The configurations without UxTheme have no version 6 of the common
-// controls. Wine's version 5 exports a TaskDialogIndirect too, of another
-// behaviour, and reports the same DllGetVersion as its version 6: the
-// reference is version 6, as on the systems that have one.
-IndirectFn SystemFunction()
-{
-    if (zz::Config() == "nouxtheme" || zz::Config() == "nomsimg32")
-        return nullptr;
-    HMODULE h = LoadLibraryA("comctl32.dll");
-    return h ? reinterpret_cast<IndirectFn>(reinterpret_cast<void*>(GetProcAddress(h, "TaskDialogIndirect"))) : nullptr;
-}
-
-HRESULT WINAPI OurFunction(const TASKDIALOGCONFIG* c, int* b, int* r, BOOL* v)
-{
-    return TaskDialogIndirectQK(c, b, r, v);
-}
-
-struct Recording;
-// A script answers one notification; it may send or post messages and add
-// what it sees to the log.
-using Script = HRESULT (*)(HWND hwnd, UINT n, WPARAM w, Recording& r);
-
-struct Recording {
-    Script script;
-    int state;  // what the script has done so far
-    std::string log;
-};
-
-const UINT_PTR kGiveUpTimer = 4242;
-
-void Add(std::string& log, const char* fmt, long a = 0, long b = 0)
-{
-    char sz[96];
-    snprintf(sz, sizeof sz, fmt, a, b);
-    log += sz;
-    log += ' ';
-}
-
-// A dialog that its script leaves open is ended with 4242, after a while
-// long enough for every step to have run.
-void CALLBACK GiveUp(HWND hwnd, UINT, UINT_PTR, DWORD)
-{
-    KillTimer(hwnd, kGiveUpTimer);
-    if (CDialog* p = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd)))
-        p->EndDialog(4242);
-    else
-        EndDialog(hwnd, 4242);
-}
-
-HRESULT CALLBACK Record(HWND hwnd, UINT n, WPARAM w, LPARAM, LONG_PTR data)
-{
-    Recording& r = *reinterpret_cast<Recording*>(data);
-    switch (n) {
-    case TDN_DIALOG_CONSTRUCTED: Add(r.log, "constructed"); break;
-    case TDN_CREATED: {
-        HWND focus = GetFocus();
-        Add(r.log, "created focus=%ld def=%ld", focus ? GetDlgCtrlID(focus) : 0,
-            static_cast<short>(LOWORD(SendMessageW(hwnd, DM_GETDEFID, 0, 0))));
-        SetTimer(hwnd, kGiveUpTimer, 1500, GiveUp);
-        break;
-    }
-    case TDN_BUTTON_CLICKED: Add(r.log, "button=%ld", static_cast<long>(w)); break;
-    case TDN_RADIO_BUTTON_CLICKED: Add(r.log, "radio=%ld", static_cast<long>(w)); break;
-    case TDN_VERIFICATION_CLICKED: Add(r.log, "verification=%ld", static_cast<long>(w)); break;
-    case TDN_HELP: Add(r.log, "help"); break;
-    case TDN_DESTROYED: Add(r.log, "destroyed"); break;
-    default: return S_OK;
-    }
-    return r.script ? r.script(hwnd, n, w, r) : S_OK;
-}
-
-std::string RunThrough(IndirectFn fn, TASKDIALOGCONFIG config, Script script)
-{
-    Recording r = {script, 0, std::string()};
-    config.pfCallback = Record;
-    config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
-    int button = -77, radio = -77;
-    BOOL verification = -77;
-    const HRESULT hr = fn(&config, &button, &radio, &verification);
-    Add(r.log, "| hr=%lx button=%ld", hr, button);
-    Add(r.log, "radio=%ld verification=%ld", radio, verification);
-    r.log.pop_back();
-    return r.log;
-}
-
-// Keys reach the focused control through the dialog manager, as typed.
-void PostKey(UINT vk)
-{
-    HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, vk, 1);
-    PostMessageW(focus, WM_KEYUP, vk, 0xC0000001);
-}
+using namespace zz;
 
 HRESULT Enter(HWND, UINT n, WPARAM, Recording&)
 {
@@ -143,6 +49,15 @@ HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
 }
 
 HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
+
+HRESULT RecordOk(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n == TDN_CREATED) {
+        Add(r.log, "ok=%ld", GetDlgItem(h, IDOK) != nullptr);
+        PostMessageW(h, TDM_CLICK_BUTTON, static_cast<WPARAM>(-5), 0);
+    }
+    return S_OK;
+}
 
 TASKDIALOG_BUTTON kIdCancel[] = {{IDCANCEL, L"Two"}, {IDOK, L"One"}};
 TASKDIALOG_BUTTON kOddIds[] = {{251, L"Odd"}, {253, L"Odder"}, {255, L"Oddest"}, {0xE000, L"Beyond"}};
@@ -224,6 +139,12 @@ const Case kCases[] = {
      },
      "constructed created focus=255 def=255 enabled=01 radio=20 verification=1 button=255 destroyed | hr=0 button=255 "
      "radio=20 verification=1"},
+    // Buttons of the caller's own, push buttons or command links, and no
+    // common ones: the dialog adds no OK.
+    {"CustomButtonsAlone", [](TASKDIALOGCONFIG& c) { c.pButtons = kButtons; c.cButtons = 3; }, RecordOk,
+     "constructed created focus=-5 def=-5 ok=0 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
+    {"CommandLinksAlone", [](TASKDIALOGCONFIG& c) { c.pButtons = kButtons; c.cButtons = 3; c.dwFlags = TDF_USE_COMMAND_LINKS; }, RecordOk,
+     "constructed created focus=-5 def=-5 ok=0 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
     {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
@@ -363,13 +284,6 @@ TEST(TaskDialogIndirect, RefusesABadStructure)
 // has.
 static_assert(sizeof(TASKDIALOGCONFIG) == (sizeof(void*) == 4 ? 96 : 160), "TASKDIALOGCONFIG");
 
-std::string Utf8(const wchar_t* psz)
-{
-    char sz[512];
-    const int n = WideCharToMultiByte(CP_UTF8, 0, psz, -1, sz, sizeof sz, nullptr, nullptr);
-    return n > 0 ? std::string(sz) : std::string("?");
-}
-
 // What the dialog shows, as it stores it: the title, then every child's
 // text that the structure gave, in the order of the list, and the common
 // buttons in reading order, row by row.
@@ -432,6 +346,181 @@ TEST(TaskDialogIndirect, ShowsItsTextsIntact)
     EXPECT_EQ(kExpected, RunThrough(OurFunction, config, RecordTexts));
 }
 
+// Texts outside the ANSI code page, each where the structure puts it. The
+// dialog's fonts here have the Greek, the Cyrillic and the snowman, and no
+// CJK character nor anything beyond the BMP, which they draw as boxes.
+struct WideCase {
+    const char* name;
+    void (*place)(TASKDIALOGCONFIG&, PCWSTR);
+    PCWSTR text;
+};
+
+TASKDIALOG_BUTTON g_wideButton;
+
+void WideLink(TASKDIALOGCONFIG& c, PCWSTR psz)
+{
+    g_wideButton = {101, psz};
+    c.pButtons = &g_wideButton;
+    c.cButtons = 1;
+    c.dwFlags = TDF_USE_COMMAND_LINKS;
+}
+
+const WideCase kWideCases[] = {
+    {"WindowTitle", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszWindowTitle = p; }, L"\u03a9 \u0416\u0443\u043a \u2603"},
+    {"Instruction", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszMainInstruction = p; }, L"\u0416\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1"},
+    {"Content", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszContent = p; }, L"\u03a9\u03bc\u03ad\u03b3\u03b1 and \u2603"},
+    {"ContentBeyondTheFont", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszContent = p; }, L"\u4e2d\u6587 \U0001F600 \U0001D400"},
+    {"LinkTitle", WideLink, L"\u0416\u0443\u043a \u03a9\nA plain note"},
+    {"LinkNote", WideLink, L"A plain title\n\u03a9\u03bc\u03ad\u03b3\u03b1 \u2603"},
+    {"LinkBeyondTheFont", WideLink, L"\U0001F600 \u4e2d\n\U0001D400 note"},
+    {"PushButton",
+     [](TASKDIALOGCONFIG& c, PCWSTR p) {
+         g_wideButton = {101, p};
+         c.pButtons = &g_wideButton;
+         c.cButtons = 1;
+     },
+     L"\u0416\u0443\u043a"},
+    {"Radio",
+     [](TASKDIALOGCONFIG& c, PCWSTR p) {
+         g_wideButton = {5, p};
+         c.pRadioButtons = &g_wideButton;
+         c.cRadioButtons = 1;
+     },
+     L"\u03a9 \u2603"},
+    {"CheckBox", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszVerificationText = p; }, L"\u0416 \u03a9"},
+};
+
+// The text as the ANSI code page has it, and with blanks for the characters
+// it lacks: what the control would show if it drew through that code page,
+// or dropped what it cannot hold.
+std::wstring ThroughAnsi(const std::wstring& str)
+{
+    char sz[512];
+    wchar_t wsz[512];
+    const int n = WideCharToMultiByte(CP_ACP, 0, str.c_str(), -1, sz, sizeof sz, nullptr, nullptr);
+    return n > 0 && MultiByteToWideChar(CP_ACP, 0, sz, -1, wsz, 512) > 0 ? wsz : L"";
+}
+
+std::wstring Blanked(const std::wstring& str)
+{
+    std::wstring kept;
+    for (wchar_t c : str)
+        kept += ThroughAnsi(std::wstring(1, c)) == std::wstring(1, c) ? c : L' ';
+    return kept;
+}
+
+// What the screen shows of a window.
+std::vector<COLORREF> ScreenPixels(HWND h)
+{
+    RECT rc;
+    GetWindowRect(h, &rc);
+    zz::Dib dib(rc.right - rc.left, rc.bottom - rc.top);
+    HDC screen = GetDC(nullptr);
+    BitBlt(dib.Dc(), 0, 0, dib.Width(), dib.Height(), screen, rc.left, rc.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+            pixels.push_back(dib.Pixel(x, y));
+    return pixels;
+}
+
+struct WideLook {
+    bool bTitle;
+    std::wstring text;
+    std::string log;
+    std::vector<COLORREF> pixels;
+};
+WideLook g_look;
+
+// Once the dialog shows: the control that shows the text answers it intact,
+// and the screen shows what it draws.
+void CALLBACK LookAtWideText(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    HWND c = g_look.bTitle ? h : nullptr;
+    wchar_t sz[512];
+    for (HWND w = GetWindow(h, GW_CHILD); w && !c; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindowTextW(w, sz, 512) && g_look.text == sz)
+            c = w;
+    Add(g_look.log, "intact=%ld", c && GetWindowTextW(c, sz, 512) && g_look.text == sz);
+    if (c)
+        g_look.pixels = ScreenPixels(c);
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+}
+
+HRESULT LookLater(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED)
+        SetTimer(h, 1, 200, LookAtWideText);
+    return S_OK;
+}
+
+class WideText : public ::testing::TestWithParam<WideCase> {};
+
+// The control's pixels differ both from those of the same dialog given the
+// text through the ANSI code page and from those of it given the text with
+// blanks in place of the characters the code page lacks.
+TEST_P(WideText, IsAnsweredAndDrawnIntact)
+{
+    const std::wstring text = GetParam().text;
+    std::vector<COLORREF> shown[3];
+    std::string logs;
+    int i = 0;
+    for (const std::wstring& given : {text, ThroughAnsi(text), Blanked(text)}) {
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        config.pszWindowTitle = L"Wide";
+        config.pszContent = L"Content";
+        GetParam().place(config, given.c_str());
+        g_look = {std::string(GetParam().name) == "WindowTitle", given, std::string(), {}};
+        RunThrough(OurFunction, config, LookLater);
+        logs += g_look.log;
+        shown[i++] = g_look.pixels;
+    }
+    EXPECT_EQ("intact=1 intact=1 intact=1 ", logs);
+    EXPECT_NE(shown[0], shown[1]) << "drawn through the ANSI code page";
+    EXPECT_NE(shown[0], shown[2]) << "drawn without the characters outside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideText, ::testing::ValuesIn(kWideCases),
+                         [](const ::testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
+
+const std::wstring* g_cutWhole;
+
+// A content too long for the screen is cut after a whole character, the
+// characters before the cut intact.
+HRESULT RecordCut(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    static wchar_t sz[32768];
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        const int len = GetWindowTextW(c, sz, 32768);
+        if (len > 3 && lstrcmpW(sz + len - 3, L"...") == 0) {
+            const std::wstring cut(sz, len - 3);
+            const std::wstring& whole = *g_cutWhole;
+            Add(r.log, "cut=%ld", cut.size() < whole.size() && whole.compare(0, cut.size(), cut) == 0);
+            Add(r.log, "whole=%ld", !IS_HIGH_SURROGATE(cut.back()));
+        }
+    }
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+TEST(WideText, LongContentIsCutAfterAWholeCharacter)
+{
+    std::wstring whole;
+    for (int i = 0; i < 1000; ++i)
+        whole += L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u0416\u0443\u043a\U0001F600 ";
+    g_cutWhole = &whole;
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszContent = whole.c_str();
+    const std::string log = RunThrough(OurFunction, config, RecordCut);
+    EXPECT_EQ(0u, log.find("constructed created focus=1 def=1 cut=1 whole=1 button=1")) << log;
+}
+
 // Titles from the string table, and the program's file name for none.
 TEST(TaskDialogIndirect, TakesItsTitle)
 {
@@ -450,6 +539,55 @@ TEST(TaskDialogIndirect, TakesItsTitle)
         if (system && !kTitles[i]) {
             EXPECT_EQ(ours, RunThrough(system, config, RecordTexts));
         }
+    }
+}
+
+using SimpleFn = HRESULT(WINAPI*)(HWND, HINSTANCE, PCWSTR, PCWSTR, PCWSTR, TASKDIALOG_COMMON_BUTTON_FLAGS, PCWSTR,
+                                  int*);
+
+HRESULT WINAPI OurSimpleFunction(HWND h, HINSTANCE i, PCWSTR t, PCWSTR m, PCWSTR c, TASKDIALOG_COMMON_BUTTON_FLAGS b,
+                                 PCWSTR p, int* n)
+{
+    return TaskDialogQK(h, i, t, m, c, b, p, n);
+}
+
+std::string g_simpleLog;
+
+// The dialog that TaskDialogQK shows, found by its title: its texts, its
+// icon and its buttons, then a click on No.
+void CALLBACK AnswerSimple(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    HWND h = FindWindowW(nullptr, L"Simple \u03a9");
+    int texts = 0, icons = 0;
+    wchar_t sz[256];
+    for (HWND c = h ? GetWindow(h, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (GetWindowTextW(c, sz, 256) && (lstrcmpW(sz, L"Main \u0416") == 0 || lstrcmpW(sz, L"Content from the table") == 0))
+            ++texts;
+        if ((GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE) && SendMessageW(c, STM_GETICON, 0, 0))
+            ++icons;
+    }
+    Add(g_simpleLog, "found=%ld texts=%ld", h != nullptr, texts);
+    Add(g_simpleLog, "icons=%ld yes=%ld", icons, GetDlgItem(h, IDYES) != nullptr);
+    PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(h, IDNO)));
+}
+
+// TaskDialogQK with a text from the string table, the common buttons and a
+// standard icon, compared with the system's TaskDialog.
+TEST(TaskDialogIndirect, TaskDialogQKTakesItsArguments)
+{
+    HMODULE comctl = SystemFunction() ? GetModuleHandleA("comctl32.dll") : nullptr;
+    SimpleFn system = comctl ? reinterpret_cast<SimpleFn>(reinterpret_cast<void*>(GetProcAddress(comctl, "TaskDialog"))) : nullptr;
+    for (SimpleFn fn : {system, &OurSimpleFunction}) {
+        if (!fn)
+            continue;
+        g_simpleLog.clear();
+        SetTimer(nullptr, 0, 300, AnswerSimple);
+        int button = -77;
+        EXPECT_EQ(S_OK, fn(nullptr, GetModuleHandleW(nullptr), L"Simple \u03a9", L"Main \u0416", MAKEINTRESOURCEW(401),
+                           TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, TD_WARNING_ICON, &button));
+        EXPECT_EQ(IDNO, button);
+        EXPECT_EQ("found=1 texts=2 icons=1 yes=1 ", g_simpleLog) << (fn == system ? "the system's function" : "ours");
     }
 }
 
@@ -521,6 +659,54 @@ TEST(TaskDialogIndirect, TakesItsPlaceAndWidth)
         }
     }
     DestroyWindow(parent);
+}
+
+// The two command links' places once the dialog is made.
+HRESULT RecordLinks(HWND h, UINT n, WPARAM, Recording& r)
+{
+    if (n != TDN_CREATED)
+        return S_OK;
+    RECT tall = {}, plain = {}, client = {};
+    GetWindowRect(GetDlgItem(h, 101), &tall);
+    GetWindowRect(GetDlgItem(h, 102), &plain);
+    GetClientRect(h, &client);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    Add(r.log, "taller=%ld apart=%ld", tall.bottom - tall.top > plain.bottom - plain.top + 20, plain.top >= tall.bottom);
+    Add(r.log, "inside=%ld", client.bottom >= plain.bottom);
+    r.state = plain.bottom - plain.top;
+    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
+    return S_OK;
+}
+
+// A command link whose caption is taller than its frame grows to hold it and
+// moves what lies below; one whose caption fits keeps the height it has alone.
+TEST(TaskDialogIndirect, CommandLinksGrowToTheirCaption)
+{
+    TASKDIALOG_BUTTON links[] = {{101, L"Tall\n\u03a9\u03bc\u03ad\u03b3\u03b1 one\nline two\nline three"},
+                                 {102, L"Plain\nOne note"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszContent = L"Links";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.pButtons = links;
+    config.cButtons = 2;
+    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+        if (!fn)
+            continue;
+        Recording r = {RecordLinks, 0, std::string()};
+        config.pfCallback = Record;
+        config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
+        EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
+        const char* who = fn == &OurFunction ? "ours" : "the system's function";
+        EXPECT_NE(std::string::npos, r.log.find("taller=1 apart=1 inside=1")) << who << ": " << r.log;
+        const int cyTogether = r.state;
+        links[0] = links[1];
+        links[0].nButtonID = 101;
+        r = {RecordLinks, 0, std::string()};
+        EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
+        EXPECT_EQ(cyTogether, r.state) << who;
+        links[0] = {101, L"Tall\n\u03a9\u03bc\u03ad\u03b3\u03b1 one\nline two\nline three"};
+    }
 }
 
 HRESULT RecordIcon(HWND h, UINT n, WPARAM, Recording& r)
@@ -613,38 +799,58 @@ HRESULT Shoot(HWND h, UINT n, WPARAM, Recording&)
     return S_OK;
 }
 
+TASKDIALOG_BUTTON kShotLinks[] = {{101, L"&Save the changes\nThe file keeps its name."},
+                                  {102, L"&Discard them\nWhat was typed since is lost."}};
+TASKDIALOG_BUTTON kShotRadios[] = {{201, L"Every day"}, {202, L"Once a week"}, {203, L"Never"}};
+TASKDIALOG_BUTTON kShotWide[] = {{101, L"&\u0416\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1\n\u03a0\u03c1\u03ce\u03c4\u03b7 "
+                                       L"\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae\n\u0412\u0442\u043e\u0440\u0430\u044f \u2603"},
+                                 {102, L"&Plain\nOne note"}};
+
+void ShotLinks(TASKDIALOGCONFIG& c)
+{
+    c.pszWindowTitle = L"Task dialog";
+    c.pszMainInstruction = L"Save the changes to the document?";
+    c.pszContent = L"The document was changed since it was opened.";
+    c.pszMainIcon = TD_WARNING_ICON;
+    c.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    c.pButtons = kShotLinks;
+    c.cButtons = 2;
+    c.dwFlags = TDF_USE_COMMAND_LINKS;
+}
+
+void ShotRadios(TASKDIALOGCONFIG& c)
+{
+    c.pszWindowTitle = L"Task dialog";
+    c.pszMainInstruction = L"How often should updates be looked for?";
+    c.pszMainIcon = TD_INFORMATION_ICON;
+    c.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+    c.pRadioButtons = kShotRadios;
+    c.cRadioButtons = 3;
+    c.pszVerificationText = L"Do not ask again";
+    c.dwFlags = TDF_VERIFICATION_FLAG_CHECKED;
+}
+
+// Texts outside the ANSI code page, and a command link grown to a note of
+// two lines.
+void ShotWide(TASKDIALOGCONFIG& c)
+{
+    ShotLinks(c);
+    c.pszWindowTitle = L"\u0417\u0430\u0434\u0430\u0447\u0430 \u03a9";
+    c.pszMainInstruction = L"\u0421\u043e\u0445\u0440\u0430\u043d\u0438\u0442\u044c? \u03a9\u03bc\u03ad\u03b3\u03b1";
+    c.pszContent = L"\u0394\u03b5\u03bb\u03c4\u03af\u03bf \u2603 \u0416\u0443\u043a";
+    c.pButtons = kShotWide;
+}
+
 TEST(TaskDialogIndirect, SavesPictures)
 {
-    TASKDIALOG_BUTTON links[] = {{101, L"&Save the changes\nThe file keeps its name."},
-                                 {102, L"&Discard them\nWhat was typed since is lost."}};
-    TASKDIALOG_BUTTON radios[] = {{201, L"Every day"}, {202, L"Once a week"}, {203, L"Never"}};
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.pszWindowTitle = L"Task dialog";
-    config.pszMainInstruction = L"Save the changes to the document?";
-    config.pszContent = L"The document was changed since it was opened.";
-    config.pszMainIcon = TD_WARNING_ICON;
-    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pButtons = links;
-    config.cButtons = 2;
-    config.dwFlags = TDF_USE_COMMAND_LINKS;
     const struct {
         const char* name;
-        bool bRadios;
-    } kShots[] = {{"indirect_links", false}, {"indirect_radios", true}};
+        void (*setup)(TASKDIALOGCONFIG&);
+    } kShots[] = {{"indirect_links", ShotLinks}, {"indirect_radios", ShotRadios}, {"indirect_wide", ShotWide}};
     for (const auto& shot : kShots) {
-        if (shot.bRadios) {
-            config.pszMainInstruction = L"How often should updates be looked for?";
-            config.pszContent = nullptr;
-            config.pszMainIcon = TD_INFORMATION_ICON;
-            config.pButtons = nullptr;
-            config.cButtons = 0;
-            config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
-            config.pRadioButtons = radios;
-            config.cRadioButtons = 3;
-            config.pszVerificationText = L"Do not ask again";
-            config.dwFlags = TDF_VERIFICATION_FLAG_CHECKED;
-        }
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof config;
+        shot.setup(config);
         g_shotName = shot.name;
         g_shotSaved = false;
         RunThrough(OurFunction, config, Shoot);

@@ -17,7 +17,7 @@ int RunDefaultDialog(std::function<void(HWND)> action)
                       TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
     zz::ModalScript script(std::move(action));
     const int result = static_cast<int>(dlg.DoModal());
-    EXPECT_TRUE(script.Acted()) << "the dialog never appeared";
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
     return result;
 }
 

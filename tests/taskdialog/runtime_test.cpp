@@ -78,7 +78,9 @@ Layout Capture(HWND dlg)
 int RunWith(CTaskDialogQK& dlg, std::function<void(HWND)> inspect)
 {
     zz::ModalScript script({inspect, [](HWND h) { PostMessageA(h, WM_COMMAND, IDCANCEL, 0); }});
-    return static_cast<int>(dlg.DoModal());
+    const int nResult = static_cast<int>(dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
+    return nResult;
 }
 
 Layout RunLayout(const char* instruction, const char* content, LPCTSTR icon = MAKEINTRESOURCE(IDB_PICTURE))
@@ -432,6 +434,7 @@ TEST_P(TaskDialogKeys, EndWith)
         });
     zz::ModalScript script(steps);
     EXPECT_EQ(GetParam().result, dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
 }
 
 // Wine's dialog manager does not make the first focused push button the
@@ -517,6 +520,7 @@ TEST(TaskDialogDemo, DefaultDialogAsShown)
     zz::ModalScript script({inspect, [](HWND) {}, screenshot,
                             [](HWND h) { PostMessageA(h, WM_COMMAND, IDCANCEL, 0); }});
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(script.Finished()) << "the steps did not all run";
 }
 
 // The bitmap the picture static loads from the template dies with the dialog.

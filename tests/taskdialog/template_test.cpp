@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "taskdialogindirectqk.h"
 #include "taskdialogqk.h"
 #include "template_probe.h"
 
@@ -338,12 +339,15 @@ TEST(TaskDialogWriter, ResourceDialogHasNoWriter)
 class FailingMemory : public ::testing::Test {
 protected:
     static int s_nAllocsLeft;
+    static int s_nRefused;
     static std::set<HGLOBAL> s_live;
 
     static HGLOBAL WINAPI Alloc(UINT flags, SIZE_T size)
     {
-        if (s_nAllocsLeft-- <= 0)
+        if (s_nAllocsLeft-- <= 0) {
+            ++s_nRefused;
             return nullptr;
+        }
         HGLOBAL h = GlobalAlloc(flags, size);
         s_live.insert(h);
         return h;
@@ -360,12 +364,14 @@ protected:
         g_taskDialogMemory.pfnAlloc = Alloc;
         g_taskDialogMemory.pfnFree = Free;
         s_live.clear();
+        s_nRefused = 0;
     }
     void TearDown() override { g_taskDialogMemory = saved_; }
 
     TaskDialogMemoryCalls saved_;
 };
 int FailingMemory::s_nAllocsLeft;
+int FailingMemory::s_nRefused;
 std::set<HGLOBAL> FailingMemory::s_live;
 
 TEST_F(FailingMemory, AtTheStart)
@@ -408,6 +414,70 @@ TEST_F(FailingMemory, GrowthThatSucceedsKeepsOneBuffer)
         EXPECT_EQ(longContent.size(), items.back().title.size());
     }
     EXPECT_TRUE(s_live.empty());
+}
+
+// Title, instruction and content each long enough to grow the template: each
+// allocation refused in turn (the first buffer, then the growth in each
+// text) leaves the writer without a buffer and the dialog unrun, and no
+// memory behind; the first count that refuses nothing writes it all.
+TEST_F(FailingMemory, AtEveryGrowthPoint)
+{
+    const std::string text(3000, 'x');  // 6000 bytes in UTF-16: more than a growth step
+    int nAllowed = 0;
+    for (;; ++nAllowed) {
+        s_nAllocsLeft = nAllowed;
+        s_nRefused = 0;
+        {
+            zz::TemplateProbe dlg(nullptr, nullptr, text.c_str(), text.c_str(), text.c_str(), 6, nullptr);
+            if (s_nRefused == 0) {
+                EXPECT_NE(nullptr, dlg.Bytes());
+                break;
+            }
+            EXPECT_EQ(nullptr, dlg.Bytes()) << nAllowed;
+            EXPECT_EQ(-1, dlg.DoModal()) << nAllowed;
+        }
+        EXPECT_TRUE(s_live.empty()) << nAllowed;
+        ASSERT_LT(nAllowed, 100);
+    }
+    EXPECT_EQ(4, nAllowed) << "the first buffer and a growth in each text";
+}
+
+// The same through the API: each refusal answers E_OUTOFMEMORY and shows
+// nothing; once nothing is refused the dialog runs (and is ended before it
+// shows).
+HRESULT CALLBACK EndAtOnce(HWND hwnd, UINT msg, WPARAM, LPARAM, LONG_PTR)
+{
+    if (msg == TDN_CREATED)
+        static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd))->EndDialog(IDCANCEL);
+    return S_OK;
+}
+
+TEST_F(FailingMemory, ApiAtEveryGrowthPoint)
+{
+    const std::wstring text(3000, L'x');
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = text.c_str();
+    config.pszMainInstruction = text.c_str();
+    config.pszContent = text.c_str();
+    config.pfCallback = EndAtOnce;
+    int nAllowed = 0;
+    for (;; ++nAllowed) {
+        s_nAllocsLeft = nAllowed;
+        s_nRefused = 0;
+        int nButton = -5;
+        const HRESULT hr = TaskDialogIndirectQK(&config, &nButton, nullptr, nullptr);
+        EXPECT_TRUE(s_live.empty()) << nAllowed;
+        if (s_nRefused == 0) {
+            EXPECT_EQ(S_OK, hr);
+            EXPECT_EQ(IDCANCEL, nButton);
+            break;
+        }
+        EXPECT_EQ(E_OUTOFMEMORY, hr) << nAllowed;
+        EXPECT_EQ(-5, nButton) << nAllowed << ": untouched on failure";
+        ASSERT_LT(nAllowed, 100);
+    }
+    EXPECT_GE(nAllowed, 4);
 }
 
 }  // namespace

@@ -10,4 +10,6 @@
 #define IDC_OFF 1105
 #define IDC_OWNER_TASK 1106
 #define IDC_PICTURE 1107
+#define IDC_WIDE 1108
+#define IDC_WIDE_TASK 1109
 #define IDM_MORE_ITEM 1110

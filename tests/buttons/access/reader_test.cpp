@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "access_ids.h"
+#include "widetext.h"
 #include "zezurizi2.h"
 #include "zezurizi2_menu.h"
 #include "zezurizi_task.h"
@@ -30,20 +31,12 @@ VARIANT Self()
     return v;
 }
 
-std::string Narrow(BSTR bstr)
-{
-    std::string s;
-    for (UINT i = 0; bstr && i < ::SysStringLen(bstr); ++i)
-        s += static_cast<char>(bstr[i]);
-    return s;
-}
-
 // A text answer as a reader hears it: "" for none.
-std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*pfn)(VARIANT, BSTR*), IAccessible* p)
+std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*pfn)(VARIANT, BSTR*), IAccessible* p)
 {
     BSTR bstr = NULL;
     (p->*pfn)(Self(), &bstr);
-    const std::string s = Narrow(bstr);
+    const std::wstring s = bstr ? std::wstring(bstr, ::SysStringLen(bstr)) : std::wstring();
     ::SysFreeString(bstr);
     return s;
 }
@@ -218,33 +211,45 @@ protected:
 
 struct Facts {
     int nId;
+    const wchar_t* pszLabel;  // set with SetWindowTextW under KeepTextWide; NULL: the template's
     LONG nRole;
-    const char* pszName;
-    const char* pszDescription;
-    const char* pszShortcut;
+    const wchar_t* pszName;
+    const wchar_t* pszDescription;
+    const wchar_t* pszShortcut;
 };
 
 // The label without its markers; a task button's first line as its name and
-// the rest as its description.
+// the rest as its description. Greek and Cyrillic lie outside the ANSI code
+// page: through it they would come out as '?'.
 const Facts kFacts[] = {
-    {IDC_SAVE, ROLE_SYSTEM_PUSHBUTTON, "Save", "", "Alt+S"},
-    {IDC_BOLD, ROLE_SYSTEM_PUSHBUTTON, "Bold", "", "Alt+B"},
-    {IDC_MORE, ROLE_SYSTEM_BUTTONDROPDOWN, "More", "", "Alt+M"},
-    {IDC_OPEN, ROLE_SYSTEM_PUSHBUTTON, "Open the file", "Shows it in a new window", "Alt+O"},
-    {IDC_OFF, ROLE_SYSTEM_PUSHBUTTON, "Off", "", ""},
-    {IDC_PICTURE, ROLE_SYSTEM_PUSHBUTTON, "Picture & text", "", "Alt+T"},
+    {IDC_SAVE, NULL, ROLE_SYSTEM_PUSHBUTTON, L"Save", L"", L"Alt+S"},
+    {IDC_BOLD, NULL, ROLE_SYSTEM_PUSHBUTTON, L"Bold", L"", L"Alt+B"},
+    {IDC_MORE, NULL, ROLE_SYSTEM_BUTTONDROPDOWN, L"More", L"", L"Alt+M"},
+    {IDC_OPEN, NULL, ROLE_SYSTEM_PUSHBUTTON, L"Open the file", L"Shows it in a new window", L"Alt+O"},
+    {IDC_OFF, NULL, ROLE_SYSTEM_PUSHBUTTON, L"Off", L"", L""},
+    {IDC_PICTURE, NULL, ROLE_SYSTEM_PUSHBUTTON, L"Picture & text", L"", L"Alt+T"},
+    {IDC_WIDE, L"&\u0436\u0443\u043a\n\u03a9\u03bc\u03ad\u03b3\u03b1 && \u0436", ROLE_SYSTEM_PUSHBUTTON,
+     L"\u0436\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1 & \u0436", L"", L"Alt+\u0416"},
+    {IDC_WIDE_TASK, L"\u03a9\u03bc\u03ad&\u03b3\u03b1\n\u0416\u0443\u043a note\nand \u03b2", ROLE_SYSTEM_PUSHBUTTON,
+     L"\u03a9\u03bc\u03ad\u03b3\u03b1", L"\u0416\u0443\u043a note and \u03b2", L"Alt+\u0393"},
+    // A shortcut beyond the BMP keeps its surrogate pair whole.
+    {IDC_WIDE, L"&\U0001D400 x", ROLE_SYSTEM_PUSHBUTTON, L"\U0001D400 x", L"", L"Alt+\U0001D400"},
 };
 
 TEST_F(ReaderTest, EveryButtonTellsItsRoleNameDescriptionShortcutActionAndPlace)
 {
     for (const Facts& f : kFacts) {
-        SCOPED_TRACE(f.pszName);
+        SCOPED_TRACE(::testing::Message() << "row " << (&f - kFacts));
+        if (f.pszLabel) {
+            KeepTextWide(dlg.Item(f.nId));
+            ASSERT_TRUE(::SetWindowTextW(dlg.Item(f.nId), f.pszLabel));
+        }
         Read(f.nId, [&](IAccessible* p) {
             EXPECT_EQ(f.nRole, Role(p));
             EXPECT_EQ(f.pszName, Text(&IAccessible::get_accName, p));
             EXPECT_EQ(f.pszDescription, Text(&IAccessible::get_accDescription, p));
             EXPECT_EQ(f.pszShortcut, Text(&IAccessible::get_accKeyboardShortcut, p));
-            EXPECT_EQ("Press", Text(&IAccessible::get_accDefaultAction, p));
+            EXPECT_EQ(L"Press", Text(&IAccessible::get_accDefaultAction, p));
             long x = 0, y = 0, cx = 0, cy = 0;
             EXPECT_EQ(S_OK, p->accLocation(&x, &y, &cx, &cy, Self()));
             RECT rc;
@@ -322,13 +327,23 @@ TEST_F(ReaderTest, ChangesRaiseEvents)
     ASSERT_TRUE(Pump([&] { return !g_events.empty(); }));
     EXPECT_THAT(g_events, ElementsAre(Event{EVENT_OBJECT_STATECHANGE, hBold}));
 
+    // A new label through the ANSI call, then through the UTF-16 one past
+    // the ANSI window procedure.
     g_events.clear();
     ::SetWindowTextA(hBold, "&Heavy");
     ASSERT_TRUE(Pump([&] { return !g_events.empty(); }));
     EXPECT_THAT(g_events, Contains(Event{EVENT_OBJECT_NAMECHANGE, hBold}));
-    std::string strName;
+    std::wstring strName;
     Read(IDC_BOLD, [&](IAccessible* p) { strName = Text(&IAccessible::get_accName, p); });
-    EXPECT_EQ("Heavy", strName);
+    EXPECT_EQ(L"Heavy", strName);
+
+    KeepTextWide(hBold);
+    g_events.clear();
+    ::SetWindowTextW(hBold, L"&\u0392\u03b1\u03c1\u03cd");
+    ASSERT_TRUE(Pump([&] { return !g_events.empty(); }));
+    EXPECT_THAT(g_events, Contains(Event{EVENT_OBJECT_NAMECHANGE, hBold}));
+    Read(IDC_BOLD, [&](IAccessible* p) { strName = Text(&IAccessible::get_accName, p); });
+    EXPECT_EQ(L"\u0392\u03b1\u03c1\u03cd", strName);
 }
 
 // The default action clicks as the mouse does, after the reader has its
@@ -423,7 +438,7 @@ TEST_F(ReaderTest, BadQuestionsAndAGoneButtonGetErrors)
 TEST_F(ReaderTest, TheOwnerDrawFlavourIsReadThroughTheSystemsObject)
 {
     ::SetFocus(m_ownerTask.m_hWnd);
-    std::string strName, strShortcut;
+    std::wstring strName, strShortcut;
     LONG nRole = 0, nState = 0;
     ReadWindow(m_ownerTask.m_hWnd, [&](IAccessible* p) {
         strName = Text(&IAccessible::get_accName, p);
@@ -431,11 +446,12 @@ TEST_F(ReaderTest, TheOwnerDrawFlavourIsReadThroughTheSystemsObject)
         nRole = Role(p);
         nState = State(p);
     });
-    EXPECT_EQ("Print\nOn paper", strName);
-    EXPECT_EQ("Alt+P", strShortcut);
+    EXPECT_EQ(L"Print\nOn paper", strName);
+    EXPECT_EQ(L"Alt+P", strShortcut);
     EXPECT_TRUE(nState & STATE_SYSTEM_FOCUSABLE) << std::hex << nState;
-    if (nRole != ROLE_SYSTEM_CLIENT)
+    if (nRole != ROLE_SYSTEM_CLIENT) {
         EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, nRole);
+    }
 }
 
 }  // namespace

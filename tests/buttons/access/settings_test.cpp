@@ -143,6 +143,7 @@ protected:
         steps.push_back([](HWND hDlg) { ::PostMessageA(hDlg, WM_COMMAND, IDNO, 0); });
         zz::ModalScript script(steps);
         EXPECT_EQ(IDNO, dlg.DoModal());
+        EXPECT_TRUE(script.Finished()) << "the steps did not all run";
     }
 };
 

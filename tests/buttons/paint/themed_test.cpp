@@ -161,8 +161,9 @@ TEST_F(ThemedPaint, DefaultButtonPulses)
     EXPECT_EQ(repaintTicks[wrap] + 1, repaintTicks[wrap + 1]);
     for (int i = 0; i <= 20; ++i) {
         EXPECT_EQ(2 * i, repaintedAt[wrap + 1 + i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(repaintTicks[wrap + i] + 2, repaintTicks[wrap + 1 + i]);
+        }
     }
 }
 

@@ -71,8 +71,9 @@ TYPED_TEST(TaskButtonTest, TitleFontIsTheMessageFontScaled)
         EXPECT_EQ(message.lfWeight, lf.lfWeight);
     }
     EXPECT_EQ(button.m_pTitleFont, button.GetLineFont(0));
-    if (message.lfHeight == -11)
+    if (message.lfHeight == -11) {
         EXPECT_EQ(-17, static_cast<LONG>(message.lfHeight * 1.6));
+    }
 }
 
 TYPED_TEST(TaskButtonTest, NoteLinesUseTheWindowFont)
@@ -373,7 +374,7 @@ TYPED_TEST(TaskButtonTest, ThemedFacesShowOnlyPartsOfTheThemePicture)
     RECT content = {};
     std::unique_ptr<Dib> normal(ThemePicture<typename TestFixture::Task, Base>(button, hTheme, PBS_NORMAL, &content));
     std::unique_ptr<Dib> hot(ThemePicture<typename TestFixture::Task, Base>(button, hTheme, PBS_HOT, &content));
-    const int cx = content.left - 1, cy = content.top - 1;
+    const int cx = content.left - 1;
     ASSERT_GT(cx, 0);
     ASSERT_NE(zz::kFace, normal->Pixel(1, 15)) << "the theme's picture has a frame";
     const bool blends = zz::Config() != "nomsimg32";
