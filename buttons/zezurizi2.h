@@ -98,8 +98,6 @@ protected:
 
 private:
     afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
-
-private:
     // Ends a press without a click and redraws.
     void CancelPress();
     BOOL NotifyFocus(WORD nCode);
