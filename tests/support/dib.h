@@ -17,19 +17,26 @@ inline COLORREF DibColor(DWORD pixel)
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-// A bare top-down 32-bit DIB section, every pixel set to fill; *ppBits
-// receives its pixels (cx per row). The caller owns the handle.
-inline HBITMAP CreateDib32(int cx, int cy, COLORREF fill, DWORD** ppBits)
+// A bare top-down DIB section of nBitCount bits a pixel; *ppBits receives
+// its pixels. The caller owns the handle.
+inline HBITMAP CreateTopDownDib(int cx, int cy, WORD nBitCount, void** ppBits)
 {
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
     bmi.bmiHeader.biWidth = cx;
     bmi.bmiHeader.biHeight = -cy;
     bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biBitCount = nBitCount;
     bmi.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, ppBits, nullptr, 0);
+}
+
+// A bare top-down 32-bit DIB section, every pixel set to fill; *ppBits
+// receives its pixels (cx per row). The caller owns the handle.
+inline HBITMAP CreateDib32(int cx, int cy, COLORREF fill, DWORD** ppBits)
+{
     void* pv = nullptr;
-    HBITMAP h = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+    HBITMAP h = CreateTopDownDib(cx, cy, 32, &pv);
     DWORD* bits = static_cast<DWORD*>(pv);
     for (int i = 0; h && i < cx * cy; ++i)
         bits[i] = DibPixel(fill);

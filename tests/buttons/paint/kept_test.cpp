@@ -61,15 +61,8 @@ class Dib16
 public:
     Dib16(int cx, int cy) : m_hDC(CreateCompatibleDC(nullptr))
     {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-        bmi.bmiHeader.biWidth = cx;
-        bmi.bmiHeader.biHeight = -cy;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 16;
-        bmi.bmiHeader.biCompression = BI_RGB;
         void* pv = nullptr;
-        m_hBitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+        m_hBitmap = zz::CreateTopDownDib(cx, cy, 16, &pv);
         m_hOld = SelectObject(m_hDC, m_hBitmap);
     }
     ~Dib16()
