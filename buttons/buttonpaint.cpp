@@ -279,6 +279,13 @@ int PulseGlow(int nPulse)
     return nPulse >= 0 && nPulse < kPulsePhases ? kPulseGlow[nPulse] : 0;
 }
 
+template <class TButton> void ReleasePaintObjects(TButton& button)
+{
+    delete button.m_pTransitionBmp;
+    button.m_pTransitionBmp = NULL;
+    button.PaintCache().Release();
+}
+
 template <class TButton> void Paint(TButton& button, HDC hdcPaint)
 {
     CRect rcClient;
@@ -484,6 +491,7 @@ void DrawClassicBackground(TButton& button, CDC* pDC, BOOL bFocused, UINT nState
 
 #define ZZ_BUTTON_PAINT_FOR(TButton)                                                                            \
     template void Paint(TButton&, HDC);                                                                         \
+    template void ReleasePaintObjects(TButton&);                                                                \
     template void DrawButtonText(TButton&, CDC*, HTHEME, UINT, CRect, UINT, BOOL, CString);                     \
     template void DrawButtonTextWide(TButton&, CDC*, HTHEME, UINT, CRect, UINT, BOOL, std::wstring);            \
     template void DrawButtonContent(TButton&, CDC*, HTHEME, UINT, CRect, CRect, CRect, UINT, BOOL);             \

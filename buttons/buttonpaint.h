@@ -38,6 +38,10 @@ std::wstring StripAccelerators(const std::wstring& strText);
 // Draws the whole button onto hdcPaint over its client area, in one copy.
 template <class TButton> void Paint(TButton& button, HDC hdcPaint);
 
+// Frees what the paints keep: the cross-fade's snapshot and the objects of
+// the paint cache. The window dies, or what they were drawn under changed.
+template <class TButton> void ReleasePaintObjects(TButton& button);
+
 // --- the base hooks ---
 
 CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nFormat);

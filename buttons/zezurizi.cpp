@@ -113,9 +113,7 @@ int CZezuriZI::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CZezuriZI::OnDestroy()
 {
     StopTrackTimer(m_hWnd, &m_bTimerOn);
-    delete m_pTransitionBmp;
-    m_pTransitionBmp = NULL;
-    m_paintCache.Release();
+    ButtonPaint::ReleasePaintObjects(*this);
     CWnd::OnDestroy();
 }
 
@@ -130,9 +128,7 @@ BOOL CZezuriZI::OnEraseBkgnd(CDC*) { return TRUE; }
 void CZezuriZI::OnSysColorChange()
 {
     CWnd::OnSysColorChange();
-    delete m_pTransitionBmp;
-    m_pTransitionBmp = NULL;
-    m_paintCache.Release();
+    ButtonPaint::ReleasePaintObjects(*this);
     if (!m_bCustomBkColor)
         m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
     Invalidate();
@@ -213,12 +209,10 @@ LRESULT CZezuriZI::OnGetCheck(WPARAM, LPARAM) { return m_nCheck; }
 // shows at once: no fade from a look drawn under the old settings.
 LRESULT CZezuriZI::OnSettingChange(WPARAM wParam, LPARAM lParam)
 {
-    delete m_pTransitionBmp;
-    m_pTransitionBmp = NULL;
+    ButtonPaint::ReleasePaintObjects(*this);
     m_nTransitionFrames = 0;
     m_nThemeState = -1;
     m_nPulse = 0;
-    m_paintCache.Release();
     Invalidate();
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
 }

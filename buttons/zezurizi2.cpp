@@ -189,9 +189,7 @@ int CZezuriZI2::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CZezuriZI2::OnDestroy()
 {
     StopTrackTimer(m_hWnd, &m_bTimerOn);
-    delete m_pTransitionBmp;
-    m_pTransitionBmp = NULL;
-    m_paintCache.Release();
+    ButtonPaint::ReleasePaintObjects(*this);
     CWnd::OnDestroy();
 }
 
@@ -288,9 +286,7 @@ void CZezuriZI2::OnActivate(UINT nState, CWnd*, BOOL)
 void CZezuriZI2::OnSysColorChange()
 {
     CWnd::OnSysColorChange();
-    delete m_pTransitionBmp;
-    m_pTransitionBmp = NULL;
-    m_paintCache.Release();
+    ButtonPaint::ReleasePaintObjects(*this);
     if (!m_bCustomBkColor)
         m_crBkColor = ::GetSysColor(COLOR_BTNFACE);
     Invalidate();
@@ -403,12 +399,10 @@ void CZezuriZI2::AnnounceState()
 // shows at once: no fade from a look drawn under the old settings.
 LRESULT CZezuriZI2::OnSettingChange(WPARAM wParam, LPARAM lParam)
 {
-    delete m_pTransitionBmp;
-    m_pTransitionBmp = NULL;
+    ButtonPaint::ReleasePaintObjects(*this);
     m_nTransitionFrames = 0;
     m_nThemeState = -1;
     m_nPulse = 0;
-    m_paintCache.Release();
     Invalidate();
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
 }
