@@ -411,33 +411,16 @@ protected:
         auto it = g_faults.find(pszName);
         return it == g_faults.end() ? 0 : it->second.size();
     }
-};
 
-TEST_F(RobustFuzz, OwnerDrawButtons)
-{
-    FuzzButton<CZezuriZI>("CZezuriZI", "Button", true);
-    FuzzButton<CZezuriZI_Image>("CZezuriZI_Image", "Button", true);
-    FuzzButton<CZezuriZI_Task>("CZezuriZI_Task", "Button", true);
-    FuzzButton<CZezuriZI_Menu>("CZezuriZI_Menu", "Button", true, false);
-    for (const char* p : {"CZezuriZI", "CZezuriZI_Image", "CZezuriZI_Task", "CZezuriZI_Menu"})
-        EXPECT_EQ(0u, FaultsOf(p)) << p;
-}
+    template <class TButton>
+    static void FuzzOurButton(const char* pszName, LPCSTR lpszClass, bool bAttach, bool bClicks = true)
+    {
+        FuzzButton<TButton>(pszName, lpszClass, bAttach, bClicks);
+        EXPECT_EQ(0u, FaultsOf(pszName)) << pszName;
+    }
 
-TEST_F(RobustFuzz, CustomControlButtons)
-{
-    FuzzButton<CZezuriZI2>("CZezuriZI2", "CZezuriZI2", false);
-    FuzzButton<CZezuriZI2_Image>("CZezuriZI2_Image", "CZezuriZI2_Image", false);
-    FuzzButton<CZezuriZI2_Task>("CZezuriZI2_Task", "CZezuriZI2_Task", false);
-    FuzzButton<CZezuriZI2_Menu>("CZezuriZI2_Menu", "CZezuriZI2_Menu", false, false);
-    FuzzButton<CZezuriZI2>("CZezuriZI2 attached", "Button", true);
-    for (const char* p :
-         {"CZezuriZI2", "CZezuriZI2_Image", "CZezuriZI2_Task", "CZezuriZI2_Menu", "CZezuriZI2 attached"})
-        EXPECT_EQ(0u, FaultsOf(p)) << p;
-}
-
-TEST_F(RobustFuzz, TaskDialogDecorations)
-{
-    auto fuzzStatic = [](const char* pszName, CStatic* pStatic, DWORD dwStyle) {
+    static void FuzzStatic(const char* pszName, CStatic* pStatic, DWORD dwStyle)
+    {
         FuzzOne(pszName, kButtonMessages,
                 [&](const std::function<void(HWND)>& fuzz) {
                     CHost host;
@@ -449,13 +432,37 @@ TEST_F(RobustFuzz, TaskDialogDecorations)
                     host.DestroyWindow();
                 },
                 [](HWND) {});
-    };
+        EXPECT_EQ(0u, FaultsOf(pszName)) << pszName;
+    }
+};
+
+// One class a test, so that the suite can run them side by side.
+TEST_F(RobustFuzz, OwnerDraw) { FuzzOurButton<CZezuriZI>("CZezuriZI", "Button", true); }
+TEST_F(RobustFuzz, OwnerDrawImage) { FuzzOurButton<CZezuriZI_Image>("CZezuriZI_Image", "Button", true); }
+TEST_F(RobustFuzz, OwnerDrawTask) { FuzzOurButton<CZezuriZI_Task>("CZezuriZI_Task", "Button", true); }
+TEST_F(RobustFuzz, OwnerDrawMenu) { FuzzOurButton<CZezuriZI_Menu>("CZezuriZI_Menu", "Button", true, false); }
+TEST_F(RobustFuzz, CustomControl) { FuzzOurButton<CZezuriZI2>("CZezuriZI2", "CZezuriZI2", false); }
+TEST_F(RobustFuzz, CustomControlImage)
+{
+    FuzzOurButton<CZezuriZI2_Image>("CZezuriZI2_Image", "CZezuriZI2_Image", false);
+}
+TEST_F(RobustFuzz, CustomControlTask) { FuzzOurButton<CZezuriZI2_Task>("CZezuriZI2_Task", "CZezuriZI2_Task", false); }
+TEST_F(RobustFuzz, CustomControlMenu)
+{
+    FuzzOurButton<CZezuriZI2_Menu>("CZezuriZI2_Menu", "CZezuriZI2_Menu", false, false);
+}
+TEST_F(RobustFuzz, CustomControlAttached) { FuzzOurButton<CZezuriZI2>("CZezuriZI2 attached", "Button", true); }
+
+TEST_F(RobustFuzz, TextStatic)
+{
     CStaticQK_Text text;
-    fuzzStatic("CStaticQK_Text", &text, SS_LEFT);
+    FuzzStatic("CStaticQK_Text", &text, SS_LEFT);
+}
+
+TEST_F(RobustFuzz, ImageStatic)
+{
     CStaticQK_Image image;
-    fuzzStatic("CStaticQK_Image", &image, SS_BITMAP);
-    EXPECT_EQ(0u, FaultsOf("CStaticQK_Text"));
-    EXPECT_EQ(0u, FaultsOf("CStaticQK_Image"));
+    FuzzStatic("CStaticQK_Image", &image, SS_BITMAP);
 }
 
 // The dialogs run modeless here so that the fuzz needs no modal loop; a
@@ -475,7 +482,7 @@ public:
     BOOL Make() { return Create(IDD_TASKBUTTON_DEMO); }
 };
 
-TEST_F(RobustFuzz, Dialogs)
+TEST_F(RobustFuzz, TaskDialog)
 {
     FuzzOne("CTaskDialogQK", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
@@ -485,6 +492,11 @@ TEST_F(RobustFuzz, Dialogs)
                 dlg.DestroyWindow();
             },
             [](HWND h) { EXPECT_NE(nullptr, ::GetDlgItem(h, IDYES)); });
+    EXPECT_EQ(0u, FaultsOf("CTaskDialogQK"));
+}
+
+TEST_F(RobustFuzz, DemoDialog)
+{
     FuzzOne("CTaskButtonDemoDlg", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
                 CFuzzedDemoDialog dlg;
@@ -493,15 +505,19 @@ TEST_F(RobustFuzz, Dialogs)
                 dlg.DestroyWindow();
             },
             [](HWND) {});
-    EXPECT_EQ(0u, FaultsOf("CTaskDialogQK"));
     EXPECT_EQ(0u, FaultsOf("CTaskButtonDemoDlg"));
 }
 
 // The platform's own controls under the same fuzz: their faults are Wine's,
 // recorded and printed, not failures of ours.
-TEST_F(RobustFuzz, SystemButtonAndDialogForComparison)
+TEST_F(RobustFuzz, SystemButtonForComparison)
 {
     FuzzButton<CButton>("system Button", "Button", false, true, false);
+    std::printf("  Wine's faults: system Button %zu\n", FaultsOf("system Button"));
+}
+
+TEST_F(RobustFuzz, SystemDialogForComparison)
+{
     FuzzOne("system dialog", kDialogMessages,
             [](const std::function<void(HWND)>& fuzz) {
                 CHost host;
@@ -512,8 +528,7 @@ TEST_F(RobustFuzz, SystemButtonAndDialogForComparison)
                 host.DestroyWindow();
             },
             [](HWND) {}, false);
-    std::printf("  Wine's faults: system Button %zu, system dialog %zu\n", FaultsOf("system Button"),
-                FaultsOf("system dialog"));
+    std::printf("  Wine's faults: system dialog %zu\n", FaultsOf("system dialog"));
 }
 
 }  // namespace
