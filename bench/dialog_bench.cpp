@@ -483,23 +483,33 @@ double ProcessCpuMs()
     return (k.QuadPart + u.QuadPart) / 1e4;
 }
 
-// CPU milliseconds per second of pumping the thread's messages for nMs.
-double IdleCost(DWORD nMs)
+// Milliseconds per second of pumping the thread's messages for nMs: the
+// process's CPU, in scheduler ticks, and the time the thread spent getting
+// and handling messages (not waiting for them), to the microsecond.
+struct Cost {
+    double dCpu;
+    double dBusy;
+};
+
+Cost IdleCost(DWORD nMs)
 {
     const double cpu = ProcessCpuMs();
+    double busy = 0;
     const DWORD end = GetTickCount() + nMs;
     for (;;) {
         const DWORD now = GetTickCount();
         if (static_cast<LONG>(end - now) <= 0)
             break;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+        const double start = Microseconds();
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+        busy += Microseconds() - start;
     }
-    return (ProcessCpuMs() - cpu) * 1000.0 / nMs;
+    return Cost{(ProcessCpuMs() - cpu) * 1000.0 / nMs, busy / nMs};
 }
 
 void CALLBACK PollFloor(HWND, UINT, UINT_PTR, DWORD)
@@ -511,7 +521,7 @@ void CALLBACK PollFloor(HWND, UINT, UINT_PTR, DWORD)
 
 enum IdleKind { kOurs, kOursPulsing, kFloor, kSystem };
 
-double IdleDialog(IdleKind kind, int nButtons)
+Cost IdleDialog(IdleKind kind, int nButtons)
 {
     CWnd parent;
     parent.CreateEx(0, "ZzBenchProbe", "idle", WS_POPUP | WS_VISIBLE, 100, 100, 500, 40 + 35 * ((nButtons + 3) / 4),
@@ -535,17 +545,68 @@ double IdleDialog(IdleKind kind, int nButtons)
     SetCursorPos(1200, 1000);
     UpdateWindow(parent.m_hWnd);
     IdleCost(kSettleMs);
-    const double cost = IdleCost(kIdleMs);
+    const Cost cost = IdleCost(kIdleMs);
     parent.DestroyWindow();
     return cost;
 }
 
+// Where one tick of an idle button goes, the pointer away from it: the
+// whole tick as its window procedure takes it, next to the floor's tick and
+// the platform calls the hit test makes.
+void TickSteps()
+{
+    const int kTicks = 2001;
+    CWnd parent;
+    parent.CreateEx(0, "ZzBenchProbe", "tick", WS_POPUP | WS_VISIBLE, 100, 100, 200, 60, nullptr, nullptr);
+    const auto child = [&](int x) {
+        return CreateWindowExA(0, "BUTTON", "Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, 10, 80, 30,
+                               parent.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    };
+    CZezuriZI2 ours;
+    ours.SubclassWindow(child(10));
+    const HWND system = child(100);
+    SetCursorPos(1200, 1000);
+    UpdateWindow(parent.m_hWnd);
+    KillTimer(ours.m_hWnd, 200);
+    struct Step {
+        const char* pszName;
+        std::function<void()> fn;
+    };
+    const std::vector<Step> steps = {
+        {"ours: WM_TIMER through its window procedure", [&] { ours.SendMessage(WM_TIMER, 200); }},
+        {"  HitTestCursor", [&] { ours.HitTestCursor(); }},
+        {"  GetCursorPos", [] {
+             POINT pt;
+             GetCursorPos(&pt);
+         }},
+        {"  GetWindowRect", [&] {
+             RECT rc;
+             GetWindowRect(ours.m_hWnd, &rc);
+         }},
+        {"  GetCapture", [] { GetCapture(); }},
+        {"system button: WM_TIMER", [&] { SendMessageA(system, WM_TIMER, 200, 0); }},
+        {"poll floor: its tick's body", [] { PollFloor(nullptr, WM_TIMER, 1, 0); }},
+    };
+    std::vector<std::vector<double>> times(steps.size());
+    for (int run = 0; run < kTicks; ++run)
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const double start = Microseconds();
+            steps[i].fn();
+            times[i].push_back(Microseconds() - start);
+        }
+    std::printf("\nOne idle tick, median of %d, microseconds\n", kTicks);
+    for (size_t i = 0; i < steps.size(); ++i)
+        std::printf("%-50s %8.1f\n", steps[i].pszName, Median(times[i]));
+    parent.DestroyWindow();
+}
+
 void IdleFigures()
 {
-    std::printf("\nIdle cost, CPU milliseconds per second of the process over %lu ms (Wine's and the X server's "
-                "own processes not counted)\n",
+    std::printf("\nIdle cost over %lu ms, milliseconds per second: CPU of the process (Wine's and the X server's "
+                "own processes not counted), and busy, the time its thread spent getting and handling messages\n",
                 kIdleMs);
-    std::printf("%-22s %10s %10s %10s %10s\n", "", "ours", "poll floor", "system", "ours/floor");
+    std::printf("%-22s %10s %10s %10s %10s   %10s %10s %10s %10s\n", "", "CPU ours", "poll floor", "system",
+                "ours/floor", "busy ours", "poll floor", "system", "ours/floor");
     struct Row {
         const char* pszName;
         int nButtons;
@@ -554,11 +615,12 @@ void IdleFigures()
     const Row rows[] = {{"1 button", 1, kOurs}, {"2 buttons", 2, kOurs}, {"10 buttons", 10, kOurs},
                         {"1 defaulted, pulsing", 1, kOursPulsing}};
     for (const Row& row : rows) {
-        const double ours = IdleDialog(row.kind, row.nButtons);
-        const double floor = IdleDialog(kFloor, row.nButtons);
-        const double system = IdleDialog(kSystem, row.nButtons);
-        std::printf("%-22s %10.1f %10.1f %10.1f %10.2f\n", row.pszName, ours, floor, system,
-                    floor > 0 ? ours / floor : 0.0);
+        const Cost ours = IdleDialog(row.kind, row.nButtons);
+        const Cost floor = IdleDialog(kFloor, row.nButtons);
+        const Cost system = IdleDialog(kSystem, row.nButtons);
+        std::printf("%-22s %10.1f %10.1f %10.1f %10.2f   %10.2f %10.2f %10.2f %10.2f\n", row.pszName, ours.dCpu,
+                    floor.dCpu, system.dCpu, floor.dCpu > 0 ? ours.dCpu / floor.dCpu : 0.0, ours.dBusy, floor.dBusy,
+                    system.dBusy, floor.dBusy > 0 ? ours.dBusy / floor.dBusy : 0.0);
         std::fflush(stdout);
     }
 }
@@ -590,5 +652,6 @@ int main()
     UnhookWindowsHookEx(hGetMessage);
     std::fflush(stdout);
     IdleFigures();
+    TickSteps();
     return 0;
 }
