@@ -1,5 +1,6 @@
 #include "taskdialogqk.h"
 
+#include <climits>
 #include <cstring>
 
 #include "buttonbehaviour.h"
@@ -407,6 +408,7 @@ BOOL CTaskDialogQK::OnInitDialog()
     if (m_pTemplate) {
         HDC hdc = ::GetDC(m_hWnd);
         CDC* pDC = CDC::FromHandle(hdc);
+        const int nWorkBottom = WorkAreaBottom();
         if (m_picture.SubclassDlgItem(m_nSeparatorID - 1, this) && IsSystemIcon(m_pszIcon)) {
             // The system's own icons carry their shading already.
             m_picture.m_bShadow = FALSE;
@@ -416,15 +418,15 @@ BOOL CTaskDialogQK::OnInitDialog()
             m_mainInstruction.SetFontScale(kTaskDialogInstructionFontScale);
             m_mainInstruction.m_bCustomTextColor = TRUE;
             m_mainInstruction.m_crTextColor = InstructionColor();
-            FitText(m_mainInstruction, pDC);
+            FitText(m_mainInstruction, pDC, nWorkBottom);
         }
         // Measured after the instruction has pushed it down.
         if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
             m_content.SetFontScale(kTaskDialogContentFontScale);
-            FitText(m_content, pDC);
+            FitText(m_content, pDC, nWorkBottom);
         } else if (CStaticQK_Link* pLinks = ContentLinks()) {
             pLinks->SetFontScale(kTaskDialogContentFontScale);
-            FitText(*pLinks, pDC);
+            FitText(*pLinks, pDC, nWorkBottom);
         }
         ::ReleaseDC(m_hWnd, hdc);
     }
@@ -443,28 +445,26 @@ CStaticQK_Link* CTaskDialogQK::ContentLinks()
 
 // The dialog grows no further than the bottom of its monitor's work area, so
 // that its buttons and footer stay in reach; a text that needs more is cut.
-void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC)
+void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC, int nWorkBottom)
 {
-    CRect rcText;
+    CRect rcDialog, rcText;
+    GetWindowRect(&rcDialog);
     text.GetClientRect(&rcText);
-    text.CutTextToHeight(pDC, rcText.Height() + RoomBelow());
+    const int nRoom = nWorkBottom > rcDialog.bottom ? nWorkBottom - rcDialog.bottom : 0;
+    text.CutTextToHeight(pDC, rcText.Height() + nRoom);
     CRect rcOld;
     const int nGrowth = text.FitHeightToText(pDC, &rcOld);
     if (nGrowth > 0)
         Grow(rcOld.bottom, nGrowth);
 }
 
-// The pixels between the dialog's bottom and the bottom of its monitor's
-// work area; 0 when it already reaches past it.
-int CTaskDialogQK::RoomBelow()
+int CTaskDialogQK::WorkAreaBottom()
 {
     MONITORINFO mi = {};
     mi.cbSize = sizeof mi;
-    CRect rc;
-    GetWindowRect(&rc);
     if (!::GetMonitorInfoA(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &mi))
-        return 0;
-    return mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
+        return INT_MIN;
+    return mi.rcWork.bottom;
 }
 
 void CTaskDialogQK::Grow(int nThreshold, int nGrowth)
