@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "benchclock.h"
 #include "alphablendapi.h"
+#include "benchclock.h"
 #include "dialogfontoccmanager.h"
 #include "memorydc.h"
 #include "resource.h"
@@ -393,7 +393,6 @@ void AddCreationSteps(InitProfile& profile, double start, double initArrived)
     g_creation.names.clear();
     g_creation.stamps.clear();
 }
-
 
 void PrintProfile(const char* pszTitle, const InitProfile& profile)
 {
