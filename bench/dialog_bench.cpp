@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "alphablendapi.h"
 #include "benchclock.h"
 #include "dialogfontoccmanager.h"
+#include "memorydc.h"
 #include "resource.h"
 #include "taskbuttondemodlg.h"
 #include "taskdialogqk.h"
@@ -66,6 +68,12 @@ BOOL CALLBACK FindShownDialog(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
+// The repaint of each window alone, where it is asked for: the dialog
+// without its children, then each child, in one profile row each.
+struct InitProfile;
+InitProfile* g_pWindowRepaints;
+void AddWindowRepaints(HWND hDlg);
+
 void OnFullyPainted(HWND hDlg)
 {
     g_watch.painted = Microseconds();
@@ -75,6 +83,8 @@ void OnFullyPainted(HWND hDlg)
         GdiFlush();
         g_watch.repaints.push_back(Microseconds() - start);
     }
+    if (g_pWindowRepaints)
+        AddWindowRepaints(hDlg);
     PostMessageA(hDlg, WM_COMMAND, g_watch.nEndId, 0);
 }
 
@@ -274,6 +284,128 @@ struct InitProfile {
     }
 } g_profile;
 
+double TimeRepaint(HWND hwnd, UINT uFlags)
+{
+    const double start = Microseconds();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | uFlags);
+    GdiFlush();
+    return Microseconds() - start;
+}
+
+InitProfile g_ourCreation, g_plainCreation, g_preCreate, g_ourRepaints, g_plainRepaints, g_pictureSteps;
+
+// The steps of CStaticQK_Image's paint, in its order and with its
+// arguments, on a context of the picture's window.
+void AddPictureSteps(HWND hPicture)
+{
+    const HBITMAP hBitmap = reinterpret_cast<HBITMAP>(SendMessageA(hPicture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP bm = {};
+    if (!hBitmap || !GetObjectA(hBitmap, sizeof bm, &bm))
+        return;
+    const HDC hdc = GetDC(hPicture);
+    CDC* pDC = CDC::FromHandle(hdc);
+    size_t nRow = 0;
+    auto step = [&](const char* pszName, const std::function<void()>& fn) {
+        const double start = Microseconds();
+        fn();
+        GdiFlush();
+        g_pictureSteps.Add(nRow++, pszName, Microseconds() - start);
+    };
+    step("WM_CTLCOLORSTATIC to the dialog", [&] {
+        SendMessageA(GetParent(hPicture), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc),
+                     reinterpret_cast<LPARAM>(hPicture));
+    });
+    CBitmap image;
+    step("scratch bitmap made", [&] { image.CreateCompatibleBitmap(pDC, bm.bmWidth, bm.bmHeight); });
+    {
+        CMemoryDC imageDC(hdc, static_cast<HBITMAP>(image.GetSafeHandle()));
+        COLORREF key = 0;
+        step("scratch image drawn, key read", [&] {
+            imageDC.FillSolidRect(0, 0, bm.bmWidth, bm.bmHeight, RGB(1, 1, 1));
+            imageDC.DrawState(CPoint(0, 0), CSize(bm.bmWidth, bm.bmHeight), hBitmap, DSS_NORMAL);
+            key = imageDC.GetPixel(0, 0);
+        });
+        step("DrawImageShadow", [&] {
+            CAlphaBlendApi::DrawImageShadow(pDC, &imageDC, CPoint(-1, -1), bm.bmWidth, bm.bmHeight, key);
+        });
+        step("DrawTransparentImage", [&] {
+            CAlphaBlendApi::DrawTransparentImage(pDC, &imageDC, 0, 0, bm.bmWidth, bm.bmHeight, key);
+        });
+    }
+    ReleaseDC(hPicture, hdc);
+}
+
+void AddWindowRepaints(HWND hDlg)
+{
+    size_t nRow = 0;
+    g_pWindowRepaints->Add(nRow++, "repaint: the dialog without its children", TimeRepaint(hDlg, RDW_NOCHILDREN));
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char name[32] = "";
+        GetClassNameA(h, name, sizeof name);
+        char label[64];
+        std::snprintf(label, sizeof label, "repaint: %s %d%s", name, GetDlgCtrlID(h),
+                      IsWindowVisible(h) ? "" : " (hidden)");
+        g_pWindowRepaints->Add(nRow++, label, TimeRepaint(h, 0));
+        if (dynamic_cast<CStaticQK_Image*>(CWnd::FromHandlePermanent(h)))
+            AddPictureSteps(h);
+    }
+}
+
+// Where the time before WM_INITDIALOG goes: a CBT hook, set only around the
+// stepped runs, stamps the creation of the dialog window and of each control
+// (the hook itself adds to every stamp alike). One profile per dialog kind.
+struct CreationLog {
+    HHOOK hHook = nullptr;
+    std::vector<std::string> names;
+    std::vector<double> stamps;
+} g_creation;
+
+LRESULT CALLBACK OnCbt(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND) {
+        const CREATESTRUCTA* cs = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+        char name[32] = "";
+        GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name);
+        char label[64];
+        if (cs->hwndParent)
+            std::snprintf(label, sizeof label, "control %s %u", name,
+                          static_cast<unsigned>(reinterpret_cast<UINT_PTR>(cs->hMenu)));
+        else
+            std::snprintf(label, sizeof label, "dialog window (%s)", name);
+        g_creation.names.push_back(label);
+        g_creation.stamps.push_back(Microseconds());
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// One run's stamps as profile rows: the start to the first creation, each
+// creation to the next, the last to WM_INITDIALOG.
+void AddCreationSteps(InitProfile& profile, double start, double initArrived)
+{
+    double last = start;
+    std::string lastName = "start to the dialog window's creation";
+    for (size_t i = 0; i < g_creation.stamps.size(); ++i) {
+        profile.Add(i, lastName, g_creation.stamps[i] - last);
+        last = g_creation.stamps[i];
+        lastName = g_creation.names[i];
+    }
+    profile.Add(g_creation.stamps.size(), lastName + " to WM_INITDIALOG", initArrived - last);
+    g_creation.names.clear();
+    g_creation.stamps.clear();
+}
+
+void PrintProfile(const char* pszTitle, const InitProfile& profile)
+{
+    std::printf("\n%s, median of %d, microseconds\n", pszTitle, kRuns);
+    double sum = 0;
+    for (size_t i = 0; i < profile.names.size(); ++i) {
+        std::vector<double> t(profile.times[i].begin() + kWarmUp, profile.times[i].end());
+        sum += Median(t);
+        std::printf("%-44s %10.0f\n", profile.names[i].c_str(), Median(t));
+    }
+    std::printf("%-44s %10.0f\n", "sum of the steps' medians", sum);
+}
+
 // The first task dialog whose WM_INITDIALOG goes through the same steps as
 // CTaskDialogQK's, in its order and with its arguments, each one timed.
 class CSteppedFirstDialog : public CTaskDialogQK
@@ -288,17 +420,36 @@ public:
 protected:
     BOOL OnInitDialog() override
     {
+        m_initArrived = Microseconds();
         m_nStep = 0;
         Step("CDialog::OnInitDialog", [&] { CDialog::OnInitDialog(); });
         HDC hdc = nullptr;
         Step("GetDC", [&] { hdc = ::GetDC(m_hWnd); });
         CDC* pDC = CDC::FromHandle(hdc);
+        int nWorkBottom = 0;
+        Step("monitor work area", [&] { nWorkBottom = WorkAreaBottom(); });
         Step("picture: SubclassDlgItem", [&] { m_picture.SubclassDlgItem(m_nSeparatorID - 1, this); });
-        Fit("instruction", m_mainInstruction, m_nSeparatorID - 2, 1.6, pDC);
-        Fit("content", m_content, m_nSeparatorID - 3, 1.2, pDC);
+        Fit("instruction", m_mainInstruction, m_nSeparatorID - 2, 1.6, pDC, nWorkBottom);
+        Fit("content", m_content, m_nSeparatorID - 3, 1.2, pDC, nWorkBottom);
         Step("ReleaseDC", [&] { ::ReleaseDC(m_hWnd, hdc); });
         Step("separator hidden", [&] { GetDlgItem(m_nSeparatorID)->ShowWindow(SW_HIDE); });
         return TRUE;
+    }
+
+public:
+    double m_initArrived = 0;
+
+    // The framework's template step (the dialog font swapped for the
+    // message font) on this dialog's template, alone.
+    void TimePreCreate()
+    {
+        _AFX_OCC_DIALOG_INFO info = {nullptr, nullptr};
+        const double start = Microseconds();
+        AfxGetOccManager()->PreCreateDialog(&info, reinterpret_cast<const DLGTEMPLATE*>(m_pTemplate));
+        const double made = Microseconds();
+        if (info.m_pNewTemplate)
+            GlobalFree(info.m_pNewTemplate);
+        g_preCreate.Add(0, "PreCreateDialog (font swap, template copy)", made - start);
     }
 
 private:
@@ -309,18 +460,16 @@ private:
         g_profile.Add(m_nStep++, name, Microseconds() - start);
     }
     // The instruction's and the content's share: font, cut, fit, growth.
-    void Fit(const char* pszWhich, CStaticQK_Text& text, int nID, double dScale, CDC* pDC)
+    void Fit(const char* pszWhich, CStaticQK_Text& text, int nID, double dScale, CDC* pDC, int nWorkBottom)
     {
         auto name = [&](const char* pszStep) { return std::string(pszWhich) + ": " + pszStep; };
         Step(name("SubclassDlgItem"), [&] { text.SubclassDlgItem(nID, this); });
         Step(name("SetFontScale"), [&] { text.SetFontScale(dScale); });
         int nRoom = 0;
-        Step(name("room below (monitor work area)"), [&] {
-            MONITORINFO mi = {sizeof mi};
+        Step(name("room below"), [&] {
             CRect rc;
             GetWindowRect(&rc);
-            GetMonitorInfoA(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &mi);
-            nRoom = mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
+            nRoom = nWorkBottom > rc.bottom ? nWorkBottom - rc.bottom : 0;
         });
         Step(name("CutTextToHeight"), [&] {
             CRect rcText;
@@ -382,8 +531,23 @@ void InitFigures()
         const double start = g_watch.start;
         TimeDialog(IDNO, [] {
             CSteppedFirstDialog dlg;
+            dlg.TimePreCreate();
+            g_creation.hHook = SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId());
+            const double start = Microseconds();
+            g_pWindowRepaints = &g_ourRepaints;
             dlg.DoModal();
+            UnhookWindowsHookEx(g_creation.hHook);
+            AddCreationSteps(g_ourCreation, start, dlg.m_initArrived);
         }, nullptr);
+        TimeDialog(IDNO, [] {
+            g_creation.hHook = SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId());
+            const double start = Microseconds();
+            g_pWindowRepaints = &g_plainRepaints;
+            RunPlainFirst();
+            UnhookWindowsHookEx(g_creation.hHook);
+            AddCreationSteps(g_plainCreation, start, g_initArrived);
+        }, nullptr);
+        g_pWindowRepaints = nullptr;
         double others[2][2];
         const std::function<void()> runs[2] = {RunPlainFirst, RunSystemFirst};
         for (int i = 0; i < 2; ++i) {
@@ -412,14 +576,13 @@ void InitFigures()
         std::printf("%-44s %10.0f\n", (std::string(kOthers[i]) + ": WM_INITDIALOG to fully painted").c_str(),
                     Median(otherPhases[i][1]));
     }
-    std::printf("\nIts WM_INITDIALOG step by step, median of %d, microseconds\n", kRuns);
-    double sum = 0;
-    for (size_t i = 0; i < g_profile.names.size(); ++i) {
-        std::vector<double> t(g_profile.times[i].begin() + kWarmUp, g_profile.times[i].end());
-        sum += Median(t);
-        std::printf("%-44s %10.0f\n", g_profile.names[i].c_str(), Median(t));
-    }
-    std::printf("%-44s %10.0f\n", "sum of the steps' medians", sum);
+    PrintProfile("Its WM_INITDIALOG step by step", g_profile);
+    PrintProfile("Before its WM_INITDIALOG: DoModal step by step (under a CBT hook)", g_ourCreation);
+    PrintProfile("The plain dialog the same way", g_plainCreation);
+    PrintProfile("The template step alone", g_preCreate);
+    PrintProfile("Its windows repainted one by one (after the first paint)", g_ourRepaints);
+    PrintProfile("The plain dialog's the same way", g_plainRepaints);
+    PrintProfile("Its picture's paint step by step (into a context of its window)", g_pictureSteps);
 }
 
 void DialogFigures()

@@ -505,8 +505,9 @@ void CTaskDialogConfigQK::InitPage()
     CStaticQK_Text* pAreas[] = {&Expanded(), &Footer()};
     if (ExpandsInFooter())
         std::swap(pAreas[0], pAreas[1]);
+    const int nWorkBottom = WorkAreaBottom();
     for (CStaticQK_Text* pText : pAreas)
-        InitTextArea(*pText);
+        InitTextArea(*pText, nWorkBottom);
     for (HWND h : m_decorations)
         ::SetWindowLongPtrW(h, GWLP_ID, kStaticID);
     if (m_hSeparator) {
@@ -552,13 +553,13 @@ void CTaskDialogConfigQK::SelectDefaults()
 }
 
 // A text area in the font of the content, grown to its text.
-void CTaskDialogConfigQK::InitTextArea(CStaticQK_Text& text)
+void CTaskDialogConfigQK::InitTextArea(CStaticQK_Text& text, int nWorkBottom)
 {
     if (!text.GetSafeHwnd())
         return;
     text.SetFontScale(kTaskDialogContentFontScale);
     CClientDC dc(this);
-    FitText(text, &dc);
+    FitText(text, &dc, nWorkBottom);
     ::SetWindowLongPtrW(text.m_hWnd, GWLP_ID, kStaticID);
 }
 

@@ -118,7 +118,7 @@ private:
     void FindControls();
     void ShowTexts();
     void FitLinks();
-    void InitTextArea(CStaticQK_Text& text);
+    void InitTextArea(CStaticQK_Text& text, int nWorkBottom);
     void ShowExpanded(BOOL bExpanded);
     void ToggleExpanded();
     void MoveBelow(int yScreen, int dy, HWND hExcept);

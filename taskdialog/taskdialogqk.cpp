@@ -1,5 +1,6 @@
 #include "taskdialogqk.h"
 
+#include <climits>
 #include <cstring>
 
 #include "buttonbehaviour.h"
@@ -192,6 +193,7 @@ CTaskDialogQK::~CTaskDialogQK()
 void CTaskDialogQK::CommonInit()
 {
     m_nSeparatorID = -1;
+    m_hSeparatorFound = nullptr;
     m_hTemplate = nullptr;
     m_pTemplate = nullptr;
     m_nTemplateLen = 0;
@@ -407,6 +409,7 @@ BOOL CTaskDialogQK::OnInitDialog()
     if (m_pTemplate) {
         HDC hdc = ::GetDC(m_hWnd);
         CDC* pDC = CDC::FromHandle(hdc);
+        const int nWorkBottom = WorkAreaBottom();
         if (m_picture.SubclassDlgItem(m_nSeparatorID - 1, this) && IsSystemIcon(m_pszIcon)) {
             // The system's own icons carry their shading already.
             m_picture.m_bShadow = FALSE;
@@ -416,15 +419,15 @@ BOOL CTaskDialogQK::OnInitDialog()
             m_mainInstruction.SetFontScale(kTaskDialogInstructionFontScale);
             m_mainInstruction.m_bCustomTextColor = TRUE;
             m_mainInstruction.m_crTextColor = InstructionColor();
-            FitText(m_mainInstruction, pDC);
+            FitText(m_mainInstruction, pDC, nWorkBottom);
         }
         // Measured after the instruction has pushed it down.
         if (m_content.SubclassDlgItem(m_nSeparatorID - 3, this)) {
             m_content.SetFontScale(kTaskDialogContentFontScale);
-            FitText(m_content, pDC);
+            FitText(m_content, pDC, nWorkBottom);
         } else if (CStaticQK_Link* pLinks = ContentLinks()) {
             pLinks->SetFontScale(kTaskDialogContentFontScale);
-            FitText(*pLinks, pDC);
+            FitText(*pLinks, pDC, nWorkBottom);
         }
         ::ReleaseDC(m_hWnd, hdc);
     }
@@ -443,28 +446,26 @@ CStaticQK_Link* CTaskDialogQK::ContentLinks()
 
 // The dialog grows no further than the bottom of its monitor's work area, so
 // that its buttons and footer stay in reach; a text that needs more is cut.
-void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC)
+void CTaskDialogQK::FitText(CStaticQK_Text& text, CDC* pDC, int nWorkBottom)
 {
-    CRect rcText;
+    CRect rcDialog, rcText;
+    GetWindowRect(&rcDialog);
     text.GetClientRect(&rcText);
-    text.CutTextToHeight(pDC, rcText.Height() + RoomBelow());
+    const int nRoom = nWorkBottom > rcDialog.bottom ? nWorkBottom - rcDialog.bottom : 0;
+    text.CutTextToHeight(pDC, rcText.Height() + nRoom);
     CRect rcOld;
     const int nGrowth = text.FitHeightToText(pDC, &rcOld);
     if (nGrowth > 0)
         Grow(rcOld.bottom, nGrowth);
 }
 
-// The pixels between the dialog's bottom and the bottom of its monitor's
-// work area; 0 when it already reaches past it.
-int CTaskDialogQK::RoomBelow()
+int CTaskDialogQK::WorkAreaBottom()
 {
     MONITORINFO mi = {};
     mi.cbSize = sizeof mi;
-    CRect rc;
-    GetWindowRect(&rc);
     if (!::GetMonitorInfoA(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &mi))
-        return 0;
-    return mi.rcWork.bottom > rc.bottom ? mi.rcWork.bottom - rc.bottom : 0;
+        return INT_MIN;
+    return mi.rcWork.bottom;
 }
 
 void CTaskDialogQK::Grow(int nThreshold, int nGrowth)
@@ -490,9 +491,18 @@ BOOL CALLBACK CTaskDialogQK::MoveChildBelow(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
+// Looked up by its id again only when the window found last is no longer a
+// child of the dialog with that id: Wine's GetDlgItem lists the children
+// through its server (about 25 us), and every control's colour message and
+// the dialog's paint ask for the separator.
 CWnd* CTaskDialogQK::GetSeparator()
 {
-    return m_nSeparatorID != -1 && ::IsWindow(m_hWnd) ? GetDlgItem(m_nSeparatorID) : nullptr;
+    if (m_nSeparatorID == -1 || !::IsWindow(m_hWnd))
+        return nullptr;
+    const HWND h = m_hSeparatorFound;
+    if (!h || !::IsWindow(h) || ::GetParent(h) != m_hWnd || ::GetDlgCtrlID(h) != m_nSeparatorID)
+        m_hSeparatorFound = ::GetDlgItem(m_hWnd, m_nSeparatorID);
+    return m_hSeparatorFound ? CWnd::FromHandle(m_hSeparatorFound) : nullptr;
 }
 
 void CTaskDialogQK::SetSeparatorID(int nID)

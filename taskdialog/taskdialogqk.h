@@ -81,9 +81,14 @@ protected:
     void Grow(int nThreshold, int nGrowth);
 
     virtual BOOL OnInitDialog();
-    // Cuts the text to what the work area leaves room for, grows it to fit
-    // and moves everything below it down by as much.
-    void FitText(CStaticQK_Text& text, CDC* pDC);
+    // Cuts the text to what the work area, whose bottom is nWorkBottom (from
+    // WorkAreaBottom), leaves room for, grows it to fit and moves everything
+    // below it down by as much.
+    void FitText(CStaticQK_Text& text, CDC* pDC, int nWorkBottom);
+    // The bottom of the work area of the dialog's monitor, INT_MIN when the
+    // system does not tell it. Taken once for all the texts a dialog fits:
+    // the cut keeps the dialog from growing onto another monitor.
+    int WorkAreaBottom();
     afx_msg void OnPaint();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
@@ -104,6 +109,7 @@ private:
 
     void RefreshUpperColor();
     CStaticQK_Link* ContentLinks();
-    int RoomBelow();
     CWnd* GetSeparator();
+
+    HWND m_hSeparatorFound;  // the separator as last looked up; may be stale
 };
