@@ -384,9 +384,10 @@ TEST(TaskButtonDemoLook, HoveringATaskButtonLightsItsArrow)
             zz::InputScript::MoveTo(zz::InputScript::Middle(GetDlgItem(h, kButtons[over])));
             return true;
         });
-        // The button polls the pointer every 50 ms.
+        // Each button polls the pointer every 50 ms on a timer of its own, so
+        // the one left may go back to normal after the other lights up.
         steps.push_back([&, over, ticks = 0](HWND h) mutable {
-            if (arrows(h, over) != "hot" && ++ticks < 50)
+            if ((arrows(h, over) != "hot" || arrows(h, 1 - over) != "normal") && ++ticks < 50)
                 return false;
             EXPECT_EQ("hot", arrows(h, over)) << "over " << kButtons[over];
             EXPECT_EQ("normal", arrows(h, 1 - over)) << "the other button, " << kButtons[1 - over];
