@@ -308,7 +308,7 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
     other.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height());
     ButtonPaint::Paint(button, dc.m_hDC);
     CButtonPaintCache& cache = button.PaintCache();
-    const HTHEME theme = cache.Theme(hwnd);
+    const HTHEME theme = g_themeApi.OpenThemeData(hwnd, L"Button");
     const int nState = button.m_nThemeState;
     const UINT nFormat = ButtonPaint::TextFormat(button.GetStyle());
     CRect rcContent = rcClient;
@@ -347,7 +347,8 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
              GetCursorPos(&pt);
          }},
         {"  GetCursorInfo (the same point)", [] {
-             CURSORINFO ci = {sizeof ci};
+             CURSORINFO ci = {};
+             ci.cbSize = sizeof ci;
              GetCursorInfo(&ci);
          }},
         {"  GetWindowRect", [&] {
@@ -424,6 +425,7 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
                 2 * kRuns);
     for (size_t i = 0; i < steps.size(); ++i)
         std::printf("%-56s %8.1f\n", steps[i].pszName, Median(times[i]));
+    g_themeApi.CloseThemeData(theme);
 }
 
 }  // namespace

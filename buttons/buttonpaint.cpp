@@ -16,6 +16,7 @@ namespace ButtonPaint {
 
 namespace {
 
+const WCHAR kThemeClass[] = L"Button";
 const int kFullCrossFadeAlpha = 250;
 const int kOpaque = 255;
 const int kClassicInset = 4;  // the classic face's border, pixels
@@ -195,9 +196,9 @@ template <class TButton>
 void DrawPulse(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, RECT* prcClient, const RECT* prcContent)
 {
     const CRect rcClient = *prcClient;
-    CScratchLease glow(&button.PaintCache().m_glow, hdcPaint, rcClient.Width(), rcClient.Height());
-    CMemoryDC glowDC(pDC->m_hDC, glow);
-    ClearScratch(glowDC.m_hDC, rcClient.Width(), rcClient.Height());
+    CBitmap glow;
+    glow.Attach(::CreateCompatibleBitmap(hdcPaint, rcClient.Width(), rcClient.Height()));
+    CMemoryDC glowDC(pDC->m_hDC, &glow);
     const CAlphaBlendApi& blend = button.m_alphaBlend;
     blend.BlendRect(glowDC.m_hDC, rcClient, pDC->m_hDC, rcClient, kOpaque);
 
@@ -321,9 +322,7 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
 
     HTHEME hTheme = NULL;
     if (g_themeApi.IsAppThemed() && g_themeApi.IsThemeActive() && !HighContrastOn())
-        hTheme = cache.Theme(button.m_hWnd);
-    else
-        cache.CloseTheme();
+        hTheme = g_themeApi.OpenThemeData(button.m_hWnd, kThemeClass);
 
     CRect rcText;
     if (hTheme) {
@@ -355,6 +354,8 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
             rcFocus = rcContent;
         dc.DrawFocusRect(&rcFocus);
     }
+    if (hTheme)
+        g_themeApi.CloseThemeData(hTheme);
 }
 
 CString StripAccelerators(const CString& strText) { return StripMarkers(strText, strText.GetLength()); }

@@ -2,7 +2,6 @@
 
 #include "invalidateifwindow.h"
 #include "memorydc.h"
-#include "scratchbitmap.h"
 #include "zezurizi2_image.h"
 #include "zezurizi_image.h"
 
@@ -113,13 +112,13 @@ CPoint PlacePicture(CSize picture, CSize text, UINT nImagePos, int nGapX, int nG
 
 // The picture is first drawn into an image context of its own size over the
 // fill colour; the effects read it from there.
-void DrawPicture(CDC* pDC, CScratchBitmap* pScratch, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CPoint pt,
-                 CSize size, COLORREF crTransparent, COLORREF crBkColor, BOOL bShadow)
+void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CPoint pt, CSize size,
+                 COLORREF crTransparent, COLORREF crBkColor, BOOL bShadow)
 {
-    CScratchLease image(pScratch, pDC->GetSafeHdc(), size.cx, size.cy);
-    if (!image.Bitmap())
+    CBitmap image;
+    if (!image.CreateCompatibleBitmap(pDC, size.cx, size.cy))
         return;
-    CMemoryDC imageDC(pDC->GetSafeHdc(), image);
+    CMemoryDC imageDC(pDC->GetSafeHdc(), &image);
     imageDC.FillSolidRect(0, 0, size.cx, size.cy, crTransparent == kNoKeyColor ? crBkColor : crTransparent);
     const HBITMAP hBitmap = picture.pair.hBitmap;
     const HICON hIcon = picture.pair.hIcon;
@@ -187,8 +186,7 @@ void DrawImageContent(TImageButton* pButton, PicturePair normal, CFont* pLabelFo
         pDC->SelectObject(pOldFont);
 
     if (size.cx > 0 && size.cy > 0)
-        DrawPicture(pDC, &b.PaintCache().m_image, b.m_alphaBlend, picture, pt, size, b.m_crTransparent,
-                    b.m_crBkColor, b.m_bShadow);
+        DrawPicture(pDC, b.m_alphaBlend, picture, pt, size, b.m_crTransparent, b.m_crBkColor, b.m_bShadow);
 }
 
 template void DrawImageContent<CZezuriZI2_Image>(CZezuriZI2_Image*, PicturePair, CFont*, CDC*, HTHEME, UINT, CRect,

@@ -247,9 +247,9 @@ void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint,
                                                    int nStateId, const RECT* prcClient, RECT* prcContent)
 {
     const CRect rc(*prcClient);
-    CScratchLease picture(&pButton->PaintCache().m_picture, pDC->GetSafeHdc(), rc.Width(), rc.Height());
-    CMemoryDC pictureDC(pDC->GetSafeHdc(), picture);
-    ClearScratch(pictureDC, rc.Width(), rc.Height());
+    CBitmap picture;
+    picture.CreateCompatibleBitmap(pDC, rc.Width(), rc.Height());
+    CMemoryDC pictureDC(pDC->GetSafeHdc(), &picture);
     FillBackground(pButton, &pictureDC, rc);
     pButton->TBase::DrawThemedBackground(hdcPaint, &pictureDC, hTheme,
                                          nStateId == PBS_DEFAULTED ? PBS_HOT : PBS_NORMAL, prcClient, prcContent);

@@ -23,7 +23,6 @@ BEGIN_MESSAGE_MAP(CZezuriZI, CWnd)
     ON_MESSAGE(BM_GETCHECK, OnGetCheck)
     ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUIState)
     ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
-    ON_MESSAGE(WM_THEMECHANGED, OnThemeChanged)
 END_MESSAGE_MAP()
 
 CZezuriZI::CZezuriZI()
@@ -215,12 +214,4 @@ LRESULT CZezuriZI::OnSettingChange(WPARAM wParam, LPARAM lParam)
     m_nPulse = 0;
     Invalidate();
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
-}
-
-// The kept theme handle belongs to the old theme; the next themed paint
-// opens the new one. Nothing is redrawn here, as before it was kept.
-LRESULT CZezuriZI::OnThemeChanged(WPARAM wParam, LPARAM lParam)
-{
-    m_paintCache.CloseTheme();
-    return DefWindowProc(WM_THEMECHANGED, wParam, lParam);
 }

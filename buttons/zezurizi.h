@@ -82,7 +82,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
-
     CButtonPaintCache m_paintCache;
 };

@@ -47,7 +47,6 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
-    ON_MESSAGE(WM_THEMECHANGED, OnThemeChanged)
 END_MESSAGE_MAP()
 
 CZezuriZI2::CZezuriZI2()
@@ -405,12 +404,4 @@ LRESULT CZezuriZI2::OnSettingChange(WPARAM wParam, LPARAM lParam)
     m_nPulse = 0;
     Invalidate();
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
-}
-
-// The kept theme handle belongs to the old theme; the next themed paint
-// opens the new one. Nothing is redrawn here, as before it was kept.
-LRESULT CZezuriZI2::OnThemeChanged(WPARAM wParam, LPARAM lParam)
-{
-    m_paintCache.CloseTheme();
-    return DefWindowProc(WM_THEMECHANGED, wParam, lParam);
 }

@@ -97,7 +97,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    afx_msg LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
     // Ends a press without a click and redraws.
     void CancelPress();
     BOOL NotifyFocus(WORD nCode);

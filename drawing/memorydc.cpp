@@ -39,12 +39,6 @@ CMemoryDC::CMemoryDC(HDC hDC, HBITMAP hBitmap)
     Select(hBitmap);
 }
 
-CMemoryDC::CMemoryDC(HDC hDC, const CScratchLease& scratch)
-    : m_hDestDC(nullptr), m_rect(), m_hMemBitmap(nullptr), m_hOldObject(nullptr), m_bBorrowedDC(false)
-{
-    Borrow(hDC, scratch);
-}
-
 void CMemoryDC::Borrow(HDC hDC, const CScratchLease& scratch)
 {
     if (scratch.Dc()) {

@@ -10,8 +10,7 @@
 //
 // Holder form (the bitmap constructors): a caller's bitmap selected for
 // drawing or reading; it is deselected at destruction, never copied and never
-// deleted; the scratch form holds a lent bitmap in the lent context the same
-// way.
+// deleted.
 #pragma once
 #include <afx.h>
 
@@ -24,7 +23,6 @@ public:
     CMemoryDC(HDC hDC, RECT rc, const CScratchLease& buffer);
     CMemoryDC(HDC hDC, CBitmap* pBitmap);
     CMemoryDC(HDC hDC, HBITMAP hBitmap);
-    CMemoryDC(HDC hDC, const CScratchLease& scratch);
     ~CMemoryDC() override;
     CMemoryDC(const CMemoryDC&) = delete;
     CMemoryDC& operator=(const CMemoryDC&) = delete;

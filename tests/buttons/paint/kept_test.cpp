@@ -1,8 +1,7 @@
-// What a button keeps between paints (its off-screen face, its scratch
-// bitmaps, its theme handle) changes no pixel: after a history of paints in
-// other states, formats and places, and after whatever makes it drop what it
-// keeps, every variant paints each state exactly as a new button does. And
-// nothing kept outlives the window.
+// What a button keeps between paints (its off-screen face) changes no pixel:
+// after a history of paints in other states, formats and places, and after
+// whatever makes it drop what it keeps, every variant paints each state
+// exactly as a new button does. And nothing kept outlives the window.
 #include <windows.h>
 #include <gtest/gtest.h>
 
