@@ -193,7 +193,6 @@ CTaskDialogQK::~CTaskDialogQK()
 void CTaskDialogQK::CommonInit()
 {
     m_nSeparatorID = -1;
-    m_hSeparatorFound = nullptr;
     m_hTemplate = nullptr;
     m_pTemplate = nullptr;
     m_nTemplateLen = 0;
@@ -491,18 +490,9 @@ BOOL CALLBACK CTaskDialogQK::MoveChildBelow(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
-// Looked up by its id again only when the window found last is no longer a
-// child of the dialog with that id: Wine's GetDlgItem lists the children
-// through its server (about 25 us), and every control's colour message and
-// the dialog's paint ask for the separator.
 CWnd* CTaskDialogQK::GetSeparator()
 {
-    if (m_nSeparatorID == -1 || !::IsWindow(m_hWnd))
-        return nullptr;
-    const HWND h = m_hSeparatorFound;
-    if (!h || !::IsWindow(h) || ::GetParent(h) != m_hWnd || ::GetDlgCtrlID(h) != m_nSeparatorID)
-        m_hSeparatorFound = ::GetDlgItem(m_hWnd, m_nSeparatorID);
-    return m_hSeparatorFound ? CWnd::FromHandle(m_hSeparatorFound) : nullptr;
+    return m_nSeparatorID != -1 && ::IsWindow(m_hWnd) ? GetDlgItem(m_nSeparatorID) : nullptr;
 }
 
 void CTaskDialogQK::SetSeparatorID(int nID)

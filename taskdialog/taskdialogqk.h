@@ -110,6 +110,4 @@ private:
     void RefreshUpperColor();
     CStaticQK_Link* ContentLinks();
     CWnd* GetSeparator();
-
-    HWND m_hSeparatorFound;  // the separator as last looked up; may be stale
 };

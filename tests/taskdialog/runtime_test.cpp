@@ -557,41 +557,4 @@ TEST(TaskDialogSeparator, ResourceDialogChoosesItsOwn)
     dlg.SetSeparatorID(-1);  // no window any more: only the id changes
 }
 
-// The separator is whichever child holds its id at the time of asking: the
-// dialog keeps the window it found last, so the id moving to another window,
-// or that window going, must be noticed.
-TEST(TaskDialogSeparator, FollowsTheWindowHoldingItsId)
-{
-    RuntimeProbe dlg(nullptr, nullptr, "separator", "i", "c", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, nullptr);
-    RunWith(dlg, [&](HWND h) {
-        const HWND separator = GetDlgItem(h, kSeparator);
-        const HWND yes = GetDlgItem(h, IDYES);
-        const HWND content = GetDlgItem(h, kContent);
-        HDC dc = CreateCompatibleDC(nullptr);
-        auto isUpper = [&](HWND ctl) {
-            return SendMessageA(h, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(ctl)) ==
-                   reinterpret_cast<LRESULT>(dlg.UpperBrush());
-        };
-        struct Step {
-            const char* what;
-            std::function<void()> change;
-            HWND ctl;
-            bool upper;
-        };
-        const Step kSteps[] = {
-            {"the template's separator", [] {}, content, true},
-            {"the separator's id taken away", [&] { SetWindowLongPtrA(separator, GWLP_ID, 300); }, content, false},
-            {"the id given to the Yes button", [&] { SetWindowLongPtrA(yes, GWLP_ID, kSeparator); }, content, true},
-            {"the Yes button, level with itself", [] {}, yes, false},
-            {"the Yes button destroyed", [&] { DestroyWindow(yes); }, content, false},
-            {"the id given back", [&] { SetWindowLongPtrA(separator, GWLP_ID, kSeparator); }, content, true},
-        };
-        for (const Step& step : kSteps) {
-            step.change();
-            EXPECT_EQ(step.upper, isUpper(step.ctl)) << step.what;
-        }
-        DeleteDC(dc);
-    });
-}
-
 }  // namespace
