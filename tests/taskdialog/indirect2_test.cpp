@@ -14,7 +14,6 @@
 
 #include "../app/input_script.h"
 #include "indirect_compare.h"
-#include "screenshot.h"
 #include "taskdialogqk.h"
 #include "taskprogressqk.h"
 
@@ -57,17 +56,6 @@ bool Shown(HWND h) { return h && (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE); }
 
 LRESULT Send(HWND h, UINT m, WPARAM w = 0, LPARAM l = 0) { return SendMessageW(h, m, w, l); }
 
-// A case that Wine's function cannot run.
-const char kNotCompared[] = "";
-
-struct Case {
-    const char* name;
-    void (*setup)(TASKDIALOGCONFIG&);
-    Script script;
-    const char* expected;
-    // Where Wine's function differs on purpose: what it records instead.
-    const char* system = nullptr;
-};
 
 void Bar(TASKDIALOGCONFIG& c) { c.dwFlags = TDF_SHOW_PROGRESS_BAR; }
 void Marquee(TASKDIALOGCONFIG& c) { c.dwFlags = TDF_SHOW_MARQUEE_PROGRESS_BAR; }
@@ -285,7 +273,7 @@ HRESULT NavigateNowhere(HWND h, UINT n, WPARAM, Recording& r)
     return S_OK;
 }
 
-const Case kCases[] = {
+const SequenceCase kCases[] = {
     {"ProgressAnswers", Bar, ProgressAnswers,
      "constructed created focus=1 def=1 range=640000 range=32000a pos=10 pos=20 pos=30 pos=300 pos=0 marquee=0 "
      "state=1 bar=1 to-marquee=0 style=8 pos=0 from-marquee=0 style=0 pos=5 button=1 destroyed | hr=0 button=1 "
@@ -347,26 +335,12 @@ const Case kCases[] = {
      kNotCompared},
 };
 
-class TaskDialogPages : public ::testing::TestWithParam<Case> {};
+class TaskDialogPages : public ::testing::TestWithParam<SequenceCase> {};
 
-TEST_P(TaskDialogPages, RecordsTheSystemsSequence)
-{
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.pszWindowTitle = L"Sequence";
-    config.pszMainInstruction = L"Main instruction";
-    config.pszContent = L"Content";
-    GetParam().setup(config);
-    IndirectFn system = SystemFunction();
-    if (system && GetParam().system != kNotCompared) {
-        const std::string log = RunThrough(system, config, GetParam().script);
-        EXPECT_EQ(GetParam().system ? GetParam().system : GetParam().expected, log) << "the system's function";
-    }
-    EXPECT_EQ(GetParam().expected, RunThrough(OurFunction, config, GetParam().script));
-}
+TEST_P(TaskDialogPages, RecordsTheSystemsSequence) { ExpectSequence(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskDialogPages, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
@@ -589,32 +563,25 @@ COLORREF PixelAt(HWND h, int x, int y)
     return cr;
 }
 
-std::string g_shotName;
 std::string g_bar;
 
 // Half full, the bar shows its fill at the left and its background at the
-// right, on every configuration; the picture is saved for a person to look
-// at after the run.
-void CALLBACK LookAtBar(HWND h, UINT, UINT_PTR id, DWORD)
+// right, on every configuration.
+void LookAtBar(HWND h)
 {
-    KillTimer(h, id);
-    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     HWND bar = Child(h, PROGRESS_CLASSW);
     RECT rc;
     GetClientRect(bar, &rc);
     const COLORREF crFilled = PixelAt(bar, rc.right / 4, rc.bottom / 2);
     const COLORREF crEmpty = PixelAt(bar, rc.right * 3 / 4, rc.bottom / 2);
     g_bar = crFilled != crEmpty ? "drawn" : "undrawn";
-    if (!SaveWindowScreenshot(h, g_shotName + "." + Config() + ".bmp"))
-        g_bar += " unsaved";
-    PostMessageW(h, TDM_CLICK_BUTTON, IDCANCEL, 0);
 }
 
 HRESULT ShowBar(HWND h, UINT n, WPARAM, Recording&)
 {
     if (n == TDN_CREATED) {
         Send(h, TDM_SET_PROGRESS_BAR_POS, 50);
-        SetTimer(h, 1, 300, LookAtBar);
+        StartShot(h);
     }
     return S_OK;
 }
@@ -633,10 +600,11 @@ TEST(TaskDialogPagesLook, DrawsItsBarAndSavesAPicture)
     config.pszVerificationText = L"Close when done";
     config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
     config.dwFlags = TDF_SHOW_PROGRESS_BAR | TDF_EXPANDED_BY_DEFAULT;
-    g_shotName = "indirect_expanded";
+    g_shot = Shot{"indirect_expanded", IDCANCEL, LookAtBar, false};
     g_bar.clear();
     RunThrough(OurFunction, config, ShowBar);
     EXPECT_EQ("drawn", g_bar);
+    EXPECT_TRUE(g_shot.bSaved);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <afxwin.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "screenshot.h"
 #include "taskdialogindirectqk.h"
 #include "test_config.h"
 
@@ -125,5 +127,60 @@ inline void PostKey(UINT vk)
     PostMessageW(focus, WM_KEYDOWN, vk, 1);
     PostMessageW(focus, WM_KEYUP, vk, 0xC0000001);
 }
+
+// A case that Wine's function cannot run.
+const char kNotCompared[] = "";
+
+struct SequenceCase {
+    const char* name;
+    void (*setup)(TASKDIALOGCONFIG&);
+    Script script;
+    const char* expected;
+    // Where Wine's function differs on purpose: what it records instead.
+    const char* system = nullptr;
+};
+
+// The case's structure, after a title, an instruction and a content, through
+// the system's function (where there is one and the case is compared) and
+// through ours.
+inline void ExpectSequence(const SequenceCase& c)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Sequence";
+    config.pszMainInstruction = L"Main instruction";
+    config.pszContent = L"Content";
+    c.setup(config);
+    IndirectFn system = SystemFunction();
+    if (system && c.system != kNotCompared) {
+        const std::string log = RunThrough(system, config, c.script);
+        EXPECT_EQ(c.system ? c.system : c.expected, log) << "the system's function";
+    }
+    EXPECT_EQ(c.expected, RunThrough(OurFunction, config, c.script));
+}
+
+// A picture of a running dialog as the screen shows it once it has painted,
+// for a person to look at after the run: StartShot, called by a script,
+// saves it 300 ms later as NAME.CONFIG.bmp, after the look check if there is
+// one, and ends the dialog with the button given.
+struct Shot {
+    std::string name;
+    int nEndButton;
+    void (*pfnLook)(HWND);
+    bool bSaved;
+};
+inline Shot g_shot;
+
+inline void CALLBACK SaveShot(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (g_shot.pfnLook)
+        g_shot.pfnLook(h);
+    g_shot.bSaved = SaveWindowScreenshot(h, g_shot.name + "." + Config() + ".bmp");
+    PostMessageW(h, TDM_CLICK_BUTTON, g_shot.nEndButton, 0);
+}
+
+inline void StartShot(HWND h) { SetTimer(h, 1, 300, SaveShot); }
 
 }  // namespace zz

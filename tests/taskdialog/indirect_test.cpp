@@ -13,7 +13,6 @@
 
 #include "dib.h"
 #include "indirect_compare.h"
-#include "screenshot.h"
 #include "taskdialogqk.h"
 
 namespace {
@@ -64,14 +63,6 @@ TASKDIALOG_BUTTON kOddIds[] = {{251, L"Odd"}, {253, L"Odder"}, {255, L"Oddest"},
 TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
 TASKDIALOG_BUTTON kRadios[] = {{20, L"Twenty"}, {21, L"Twenty-one"}, {-3, L"Minus three"}};
 
-struct Case {
-    const char* name;
-    void (*setup)(TASKDIALOGCONFIG&);
-    Script script;
-    const char* expected;
-    // Where Wine's function differs on purpose: what it records instead.
-    const char* system = nullptr;
-};
 
 void Plain(TASKDIALOGCONFIG&) {}
 void AllCommon(TASKDIALOGCONFIG& c) { c.dwCommonButtons = 0x3F; }
@@ -89,7 +80,7 @@ void Radios(TASKDIALOGCONFIG& c)
     c.pszVerificationText = L"Do not ask again";
 }
 
-const Case kCases[] = {
+const SequenceCase kCases[] = {
     {"NoButtonsGiveOk", Plain, Enter, "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
     {"CommonOrderFirstIsDefault", AllCommon, Enter, "constructed created focus=1 def=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
     {"DefaultButton", [](TASKDIALOGCONFIG& c) { AllCommon(c); c.nDefaultButton = IDRETRY; }, Enter, "constructed created focus=4 def=4 button=4 destroyed | hr=0 button=4 radio=0 verification=0"},
@@ -225,25 +216,12 @@ const Case kCases[] = {
      "constructed created focus=1 def=1 help button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
 };
 
-class TaskDialogIndirect : public ::testing::TestWithParam<Case> {};
+class TaskDialogIndirect : public ::testing::TestWithParam<SequenceCase> {};
 
-TEST_P(TaskDialogIndirect, RecordsTheSystemsSequence)
-{
-    TASKDIALOGCONFIG config = {};
-    config.cbSize = sizeof config;
-    config.pszWindowTitle = L"Sequence";
-    config.pszMainInstruction = L"Main instruction";
-    config.pszContent = L"Content";
-    GetParam().setup(config);
-    if (IndirectFn system = SystemFunction()) {
-        const std::string log = RunThrough(system, config, GetParam().script);
-        EXPECT_EQ(GetParam().system ? GetParam().system : GetParam().expected, log) << "the system's function";
-    }
-    EXPECT_EQ(GetParam().expected, RunThrough(OurFunction, config, GetParam().script));
-}
+TEST_P(TaskDialogIndirect, RecordsTheSystemsSequence) { ExpectSequence(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskDialogIndirect, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 // A structure that is missing or of another size shows nothing and leaves
 // the results alone.
@@ -779,23 +757,10 @@ TEST(TaskDialogIndirect, AnswersAFailedAllocation)
     EXPECT_EQ(0, g_created);
 }
 
-std::string g_shotName;
-bool g_shotSaved;
-
-// The dialog as the screen shows it once it has painted, for a person to
-// look at after the run.
-void CALLBACK SaveShot(HWND h, UINT, UINT_PTR id, DWORD)
-{
-    KillTimer(h, id);
-    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    g_shotSaved = zz::SaveWindowScreenshot(h, g_shotName + "." + zz::Config() + ".bmp");
-    PostMessageW(h, TDM_CLICK_BUTTON, IDCANCEL, 0);
-}
-
 HRESULT Shoot(HWND h, UINT n, WPARAM, Recording&)
 {
     if (n == TDN_CREATED)
-        SetTimer(h, 1, 300, SaveShot);
+        StartShot(h);
     return S_OK;
 }
 
@@ -851,10 +816,9 @@ TEST(TaskDialogIndirect, SavesPictures)
         TASKDIALOGCONFIG config = {};
         config.cbSize = sizeof config;
         shot.setup(config);
-        g_shotName = shot.name;
-        g_shotSaved = false;
+        g_shot = Shot{shot.name, IDCANCEL, nullptr, false};
         RunThrough(OurFunction, config, Shoot);
-        EXPECT_TRUE(g_shotSaved) << shot.name;
+        EXPECT_TRUE(g_shot.bSaved) << shot.name;
     }
 }
 

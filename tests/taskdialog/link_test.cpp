@@ -15,7 +15,6 @@
 #include "dib.h"
 #include "handle_probe.h"
 #include "indirect_compare.h"
-#include "screenshot.h"
 #include "staticqk_link.h"
 #include "staticqk_text.h"
 
@@ -726,17 +725,6 @@ TEST(Links, DialogGrowsForTheTextAsDrawn)
     }
 }
 
-std::string g_shotName;
-bool g_shotSaved;
-
-void CALLBACK SaveShot(HWND h, UINT, UINT_PTR id, DWORD)
-{
-    KillTimer(h, id);
-    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    g_shotSaved = zz::SaveWindowScreenshot(h, g_shotName + "." + zz::Config() + ".bmp");
-    PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
-}
-
 // The dialog with links in its content, the second focused, for a person
 // to look at after the run.
 TEST(Links, SavesAPicture)
@@ -750,17 +738,16 @@ TEST(Links, SavesAPicture)
     config.pszMainIcon = TD_ERROR_ICON;
     config.dwCommonButtons = TDCBF_RETRY_BUTTON | TDCBF_CANCEL_BUTTON;
     config.dwFlags = TDF_ENABLE_HYPERLINKS;
-    g_shotName = "hyperlinks";
-    g_shotSaved = false;
+    g_shot = Shot{"hyperlinks", IDOK, nullptr, false};
     RunThrough(OurFunction, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
         if (n == TDN_CREATED) {
             NextControl(h, true);
             PostKey(VK_TAB);
-            SetTimer(h, 1, 300, SaveShot);
+            StartShot(h);
         }
         return S_OK;
     });
-    EXPECT_TRUE(g_shotSaved);
+    EXPECT_TRUE(g_shot.bSaved);
 }
 
 // --- real input --------------------------------------------------------------
