@@ -24,7 +24,6 @@
 #include "benchclock.h"
 #include "buttonbehaviour.h"
 #include "buttonpaint.h"
-#include "buttonpaintcache.h"
 #include "handle_probe.h"
 #include "memorydc.h"
 #include "scratchbitmap.h"
@@ -307,7 +306,6 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
     CBitmap other;
     other.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height());
     ButtonPaint::Paint(button, dc.m_hDC);
-    CButtonPaintCache& cache = button.PaintCache();
     const HTHEME theme = g_themeApi.OpenThemeData(hwnd, L"Button");
     const int nState = button.m_nThemeState;
     const UINT nFormat = ButtonPaint::TextFormat(button.GetStyle());
@@ -320,7 +318,7 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
     };
     const std::vector<Step> steps = {
         {"the off-screen face: kept DC and bitmap, clear, copy", [&] {
-             CScratchLease buffer(&cache.m_buffer, dc.m_hDC, rcClient.Width(), rcClient.Height());
+             CScratchLease buffer(&button.FaceBuffer(), dc.m_hDC, rcClient.Width(), rcClient.Height());
              CMemoryDC face(dc.m_hDC, rcClient, buffer);
          }},
         {"  the same with a new bitmap", [&] { CMemoryDC face(dc.m_hDC, rcClient); }},

@@ -284,15 +284,14 @@ template <class TButton> void ReleasePaintObjects(TButton& button)
 {
     delete button.m_pTransitionBmp;
     button.m_pTransitionBmp = NULL;
-    button.PaintCache().Release();
+    button.FaceBuffer().Free();
 }
 
 template <class TButton> void Paint(TButton& button, HDC hdcPaint)
 {
     CRect rcClient;
     button.GetClientRect(&rcClient);
-    CButtonPaintCache& cache = button.PaintCache();
-    CScratchLease buffer(&cache.m_buffer, hdcPaint, rcClient.Width(), rcClient.Height());
+    CScratchLease buffer(&button.FaceBuffer(), hdcPaint, rcClient.Width(), rcClient.Height());
     CMemoryDC dc(hdcPaint, rcClient, buffer);
     CRect rcContent = rcClient;
     const COLORREF crFocusBk = button.m_crBkColor;

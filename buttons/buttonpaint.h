@@ -38,8 +38,8 @@ std::wstring StripAccelerators(const std::wstring& strText);
 // Draws the whole button onto hdcPaint over its client area, in one copy.
 template <class TButton> void Paint(TButton& button, HDC hdcPaint);
 
-// Frees what the paints keep: the cross-fade's snapshot and the objects of
-// the paint cache. The window dies, or what they were drawn under changed.
+// Frees what the paints keep: the cross-fade's snapshot and the off-screen
+// face. The window dies, or what they were drawn under changed.
 template <class TButton> void ReleasePaintObjects(TButton& button);
 
 // --- the base hooks ---

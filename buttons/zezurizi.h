@@ -11,7 +11,7 @@
 #include <uxtheme.h>
 
 #include "alphablendapi.h"
-#include "buttonpaintcache.h"
+#include "scratchbitmap.h"
 
 class CZezuriZI : public CButton
 {
@@ -59,8 +59,10 @@ public:
     // --- operations ---
     BOOL HitTestCursor();
     BOOL IsVistaOrLater();
-    // The paint pipeline's objects kept between paints (private implementation).
-    CButtonPaintCache& PaintCache() { return m_paintCache; }
+    // The off-screen face, the one paint object kept between paints: it is
+    // remade when the size or the pixel format it must have changes and is
+    // cleared at every paint (private to the paint pipeline).
+    CScratchBitmap& FaceBuffer() { return m_faceBuffer; }
 
 protected:
     // --- message map and handlers ---
@@ -82,5 +84,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CButtonPaintCache m_paintCache;
+    CScratchBitmap m_faceBuffer;
 };

@@ -11,7 +11,7 @@
 #include <uxtheme.h>
 
 #include "alphablendapi.h"
-#include "buttonpaintcache.h"
+#include "scratchbitmap.h"
 
 class CZezuriZI2 : public CWnd
 {
@@ -65,8 +65,10 @@ public:
     // --- operations ---
     BOOL HitTestCursor();
     BOOL IsVistaOrLater();
-    // The paint pipeline's objects kept between paints (private implementation).
-    CButtonPaintCache& PaintCache() { return m_paintCache; }
+    // The off-screen face, the one paint object kept between paints: it is
+    // remade when the size or the pixel format it must have changes and is
+    // cleared at every paint (private to the paint pipeline).
+    CScratchBitmap& FaceBuffer() { return m_faceBuffer; }
 
 protected:
     // --- message map and handlers ---
@@ -103,5 +105,5 @@ private:
     // Tells screen readers of a change of state since the last time.
     void AnnounceState();
 
-    CButtonPaintCache m_paintCache;
+    CScratchBitmap m_faceBuffer;
 };

@@ -1,3 +1,0 @@
-#include "buttonpaintcache.h"
-
-void CButtonPaintCache::Release() { m_buffer.Free(); }
