@@ -68,7 +68,7 @@ static const char* AskAboutSettings(HWND hOwner, ExampleRun* pRun)
     config.cbSize = sizeof config;
     config.hwndParent = hOwner;
     config.dwFlags = TDF_USE_COMMAND_LINKS | TDF_ALLOW_DIALOG_CANCELLATION;
-    config.pszWindowTitle = L"ZezuriZI plain C example";
+    config.pszWindowTitle = L"Settings";
     config.pszMainIcon = TD_INFORMATION_ICON;
     config.pszMainInstruction = L"What should happen to the settings?";
     config.pszContent = L"TaskDialogIndirectQK shows this dialog with the library's look on every system.";

@@ -134,6 +134,23 @@ TEST(Platform, DoublesRoundToDouble)
     EXPECT_EQ(211, static_cast<int>(a * 0.7 + b * 0.3));
 }
 
+// The caption buttons' glyphs come from this font; where Wine does not find
+// it, every close box shows an "r".
+TEST(Platform, CaptionGlyphFontIsPresent)
+{
+    const HFONT hFont = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Marlett");
+    ASSERT_NE(nullptr, hFont);
+    const HDC hdc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOld = SelectObject(hdc, hFont);
+    char szFace[LF_FACESIZE] = "";
+    GetTextFaceA(hdc, sizeof szFace, szFace);
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    DeleteObject(hFont);
+    EXPECT_STREQ("Marlett", szFace);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
