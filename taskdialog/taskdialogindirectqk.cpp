@@ -2,8 +2,8 @@
 
 #include "taskdialogconfigqk.h"
 
-HRESULT TaskDialogIndirectQK(const TASKDIALOGCONFIG* pTaskConfig, int* pnButton, int* pnRadioButton,
-                             BOOL* pfVerificationFlagChecked)
+HRESULT WINAPI TaskDialogIndirectQK(const TASKDIALOGCONFIG* pTaskConfig, int* pnButton, int* pnRadioButton,
+                                    BOOL* pfVerificationFlagChecked)
 {
     if (!pTaskConfig || pTaskConfig->cbSize != sizeof(TASKDIALOGCONFIG))
         return E_INVALIDARG;
@@ -25,9 +25,9 @@ HRESULT TaskDialogIndirectQK(const TASKDIALOGCONFIG* pTaskConfig, int* pnButton,
     return S_OK;
 }
 
-HRESULT TaskDialogQK(HWND hwndOwner, HINSTANCE hInstance, PCWSTR pszWindowTitle,
-                     PCWSTR pszMainInstruction, PCWSTR pszContent,
-                     TASKDIALOG_COMMON_BUTTON_FLAGS dwCommonButtons, PCWSTR pszIcon, int* pnButton)
+HRESULT WINAPI TaskDialogQK(HWND hwndOwner, HINSTANCE hInstance, PCWSTR pszWindowTitle,
+                            PCWSTR pszMainInstruction, PCWSTR pszContent,
+                            TASKDIALOG_COMMON_BUTTON_FLAGS dwCommonButtons, PCWSTR pszIcon, int* pnButton)
 {
     TASKDIALOGCONFIG config = {};
     config.cbSize = sizeof config;

@@ -352,7 +352,7 @@ namespace {
 // button should take as any push button does.
 TEST(TaskDialogPagesInput, ExpanderTakesClicksAndKeys)
 {
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         TASKDIALOGCONFIG config = {};
@@ -390,7 +390,7 @@ TEST(TaskDialogPagesInput, ExpanderTakesClicksAndKeys)
                 return true;
             },
         });
-        const bool bOurs = fn == &OurFunction;
+        const bool bOurs = fn == OurFunction;
         const std::string log = RunThrough(fn, config, nullptr);
         // Wine's dialog ends at Enter, before the last step.
         EXPECT_TRUE(script.Finished() || !bOurs) << log;
@@ -461,7 +461,7 @@ HRESULT TakeLayout(HWND h, UINT n, WPARAM, Recording& r)
 // with it: the same size and the same controls in the same places.
 TEST(TaskDialogPagesLayout, NavigatedPageIsLaidOutAsAtTheStart)
 {
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         TASKDIALOGCONFIG config = FullPage();
@@ -479,7 +479,7 @@ TEST(TaskDialogPagesLayout, NavigatedPageIsLaidOutAsAtTheStart)
         first.pfCallback = Record;
         first.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
         fn(&first, nullptr, nullptr, nullptr);
-        EXPECT_EQ(atStart, g_layout) << (fn == &OurFunction ? "ours" : "the system's");
+        EXPECT_EQ(atStart, g_layout) << (fn == OurFunction ? "ours" : "the system's");
         EXPECT_NE(std::string::npos, atStart.find("Expanded information")) << atStart;
     }
 }
@@ -532,7 +532,7 @@ TEST(TaskDialogPagesLayout, ExpandedTextOpensInItsArea)
         {0, "content expanded bar ok footer inside "},
         {TDF_EXPAND_FOOTER_AREA, "content bar ok footer expanded inside "},
     };
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         for (const auto& area : kAreas) {
             if (!fn)
                 continue;
@@ -545,7 +545,7 @@ TEST(TaskDialogPagesLayout, ExpandedTextOpensInItsArea)
             config.pfCallback = Record;
             config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
             fn(&config, nullptr, nullptr, nullptr);
-            EXPECT_NE(std::string::npos, r.log.find(area.expected)) << r.log << (fn == &OurFunction ? " ours" : " the system's");
+            EXPECT_NE(std::string::npos, r.log.find(area.expected)) << r.log << (fn == OurFunction ? " ours" : " the system's");
         }
     }
 }
@@ -717,7 +717,7 @@ HRESULT RecordPictureRoom(HWND h, UINT n, WPARAM w, Recording& r)
 
 TEST(TaskDialogPagesLayout, UpperAreaHoldsThePicture)
 {
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         TASKDIALOGCONFIG config = {};
@@ -725,7 +725,7 @@ TEST(TaskDialogPagesLayout, UpperAreaHoldsThePicture)
         config.pszMainInstruction = L"Short";
         config.pszMainIcon = TD_WARNING_ICON;
         config.pszExpandedInformation = L"Expanded information";
-        const bool bOurs = fn == &OurFunction;
+        const bool bOurs = fn == OurFunction;
         EXPECT_EQ(std::string("constructed created focus=1 def=1 expando=1 covered=1 expando=0 ") +
                       (bOurs ? "covered=1 back=1" : "covered=1 back=0") +
                       " button=1 destroyed | hr=0 button=1 radio=0 verification=0",

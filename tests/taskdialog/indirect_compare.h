@@ -16,7 +16,7 @@
 
 namespace zz {
 
-using IndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+using IndirectFn = decltype(&TaskDialogIndirect);
 
 // The configurations without UxTheme have no version 6 of the common
 // controls. Wine's version 5 exports a TaskDialogIndirect too, of another
@@ -30,10 +30,7 @@ inline IndirectFn SystemFunction()
     return h ? reinterpret_cast<IndirectFn>(reinterpret_cast<void*>(GetProcAddress(h, "TaskDialogIndirect"))) : nullptr;
 }
 
-inline HRESULT WINAPI OurFunction(const TASKDIALOGCONFIG* c, int* b, int* r, BOOL* v)
-{
-    return TaskDialogIndirectQK(c, b, r, v);
-}
+const IndirectFn OurFunction = TaskDialogIndirectQK;
 
 struct Recording;
 // A script answers one notification; it may send or post messages and add

@@ -240,7 +240,7 @@ TEST(TaskDialogIndirect, RefusesABadStructure)
     HHOOK hook = SetWindowsHookExW(WH_CBT, CountCreations, nullptr, GetCurrentThreadId());
     ASSERT_NE(nullptr, hook);
     TASKDIALOGCONFIG config = {};
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         for (UINT cb : {0u, 1u, static_cast<UINT>(sizeof config - 1), static_cast<UINT>(sizeof config + 4)}) {
@@ -611,7 +611,7 @@ TEST(TaskDialogIndirect, TakesItsPlaceAndWidth)
         {0, 0, "parent=0 work=1"},
         {0, 400, "parent=0 work=1"},
     };
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         int cxAutomatic = 0;
@@ -626,7 +626,7 @@ TEST(TaskDialogIndirect, TakesItsPlaceAndWidth)
             config.pfCallback = Record;
             config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
             EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
-            const bool bOurs = fn == &OurFunction;
+            const bool bOurs = fn == OurFunction;
             if (bOurs) {
                 EXPECT_NE(std::string::npos, r.log.find(c.expected)) << r.log;
             }
@@ -668,14 +668,14 @@ TEST(TaskDialogIndirect, CommandLinksGrowToTheirCaption)
     config.dwFlags = TDF_USE_COMMAND_LINKS;
     config.pButtons = links;
     config.cButtons = 2;
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         Recording r = {RecordLinks, 0, std::string()};
         config.pfCallback = Record;
         config.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
         EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
-        const char* who = fn == &OurFunction ? "ours" : "the system's function";
+        const char* who = fn == OurFunction ? "ours" : "the system's function";
         EXPECT_NE(std::string::npos, r.log.find("taller=1 apart=1 inside=1")) << who << ": " << r.log;
         const int cyTogether = r.state;
         links[0] = links[1];

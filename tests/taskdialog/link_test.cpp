@@ -846,7 +846,7 @@ TEST_P(ByHand, RecordsTheSystemsSequence)
     config.pszWindowTitle = L"Links by hand";
     config.pszContent = kTwoLinks;
     config.dwFlags = TDF_ENABLE_HYPERLINKS;
-    for (IndirectFn fn : {SystemFunction(), &OurFunction}) {
+    for (IndirectFn fn : {SystemFunction(), OurFunction}) {
         if (!fn)
             continue;
         std::vector<zz::InputScript::Step> steps = {DialogShown};
@@ -856,7 +856,7 @@ TEST_P(ByHand, RecordsTheSystemsSequence)
         zz::InputScript script(steps);
         const std::string log =
             RunThrough(fn, config, [](HWND h, UINT n, WPARAM, Recording&) { return EndAfterLink(h, n); }) + g_seen;
-        const bool bOurs = fn == &OurFunction;
+        const bool bOurs = fn == OurFunction;
         EXPECT_TRUE(script.Finished()) << (bOurs ? "ours" : "the system's");
         EXPECT_EQ(!bOurs && GetParam().system ? GetParam().system : GetParam().expected, log) << (bOurs ? "ours" : "the system's");
     }
