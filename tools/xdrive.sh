@@ -102,9 +102,9 @@ xd_park() {
   timeout 5 xdotool mousemove 1279 1023
 }
 
-# xd_shot FILE.png WIN...: what the screen shows over the windows (the
+# xd_grab FILE.png WIN...: what the screen shows over the windows (the
 # smallest rectangle that holds them all), as a PNG.
-xd_shot() {
+xd_grab() {
   local file=$1; shift
   local l=100000 t=100000 r=0 b=0 win
   for win in "$@"; do
@@ -118,4 +118,20 @@ xd_shot() {
   # the same file.
   import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage -strip \
     -define png:exclude-chunks=date,time "$file"
+}
+
+# xd_shot FILE.png WIN...: xd_grab once the picture holds still, so that a
+# cross-fade still running (a busy machine delays the buttons' timers) is
+# not caught half way: two grabs 0.2 s apart agree, or 5 s have passed.
+xd_shot() {
+  local file=$1 last
+  last=$(mktemp --suffix=.png)
+  xd_grab "$last" "${@:2}"
+  for _ in $(seq 1 25); do
+    sleep 0.2
+    xd_grab "$file" "${@:2}"
+    cmp -s "$file" "$last" && break
+    cp "$file" "$last"
+  done
+  rm -f "$last"
 }

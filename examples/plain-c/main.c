@@ -9,7 +9,6 @@
  * has it do so); its exit code then tells whether each step answered as it
  * should: 0 when all did. */
 #include <windows.h>
-#include <commctrl.h>
 #include <string.h>
 
 #include <taskdialogindirectqk.h>
@@ -101,8 +100,6 @@ static BOOL OnInitDialog(HWND hDlg)
 {
     /* The caption: the title line, then a note line. */
     SetDlgItemTextA(hDlg, IDC_TASK, "Ask about the settings\nA task dialog with command links and a callback");
-    /* The dialog manager gives the default look with BM_SETSTYLE. */
-    SendMessageA(hDlg, DM_SETDEFID, IDC_TASK, 0);
     if (!SetDropDownMenu(GetDlgItem(hDlg, IDC_MENU), IDR_CHOICES))
         g_run.nResult = RUN_NO_MENU_BUTTON;
     if (g_run.bAuto)
