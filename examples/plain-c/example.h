@@ -1,4 +1,4 @@
-/* The resource ids of the plain C example, and the one helper it has in
+/* The resource ids of the plain C example, and the one function it has in
  * C++. */
 #ifndef EXAMPLE_H
 #define EXAMPLE_H
