@@ -133,7 +133,7 @@ void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CP
         return;
     }
     if (bShadow)
-        alphaBlend.DrawImageShadow(pDC, &imageDC, CPoint(pt.x - 1, pt.y - 1), size.cx, size.cy, crKey);
+        alphaBlend.DrawImageShadow(pDC, &imageDC, CAlphaBlendApi::ShadowOrigin(pt.x, pt.y), size.cx, size.cy, crKey);
     if (hIcon)
         pDC->DrawState(pt, size, hIcon, 0);
     else

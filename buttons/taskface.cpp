@@ -6,6 +6,7 @@
 #include <new>
 
 #include "buttonpaint.h"
+#include "dpiscale.h"
 #include "memorydc.h"
 #include "messagefont.h"
 #include "widetext.h"
@@ -307,7 +308,7 @@ void CTaskFace<TTask, TBase>::DrawClassicBackground(TTask* pButton, CDC* pDC, BO
         crOuter = MixColor(crBk, crShadow, kFocusShadowTenths);
     }
     DrawRoundFrame(pDC, r.left, r.top, r.right, r.bottom, 2, crOuter, crOuter);
-    ::InflateRect(prcContent, -4, -4);
+    ::InflateRect(prcContent, -ScaleToDpi(4), -ScaleToDpi(4));
 }
 
 // The rule of the base faces: the parent's control-colour brush unless the

@@ -1,5 +1,6 @@
 #include "zezurizi2_image.h"
 
+#include "dpiscale.h"
 #include "imagecontent.h"
 
 IMPLEMENT_DYNAMIC(CZezuriZI2_Image, CZezuriZI2)
@@ -9,8 +10,8 @@ END_MESSAGE_MAP()
 
 CZezuriZI2_Image::CZezuriZI2_Image()
     : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmap(NULL), m_hIcon(NULL), m_hBitmapHot(NULL),
-      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(8),
-      m_nImageGapY(1)
+      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(ScaleToDpi(8)),
+      m_nImageGapY(ScaleToDpi(1))
 {
 }
 

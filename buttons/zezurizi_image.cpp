@@ -1,5 +1,6 @@
 #include "zezurizi_image.h"
 
+#include "dpiscale.h"
 #include "imagecontent.h"
 
 IMPLEMENT_DYNAMIC(CZezuriZI_Image, CZezuriZI)
@@ -9,7 +10,7 @@ END_MESSAGE_MAP()
 
 CZezuriZI_Image::CZezuriZI_Image()
     : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmapHot(NULL), m_hIconHot(NULL), m_hBitmapDisabled(NULL),
-      m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(8), m_nImageGapY(1)
+      m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(ScaleToDpi(8)), m_nImageGapY(ScaleToDpi(1))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "zezurizi_task.h"
 
+#include "dpiscale.h"
 #include "invalidateifwindow.h"
 #include "taskface.h"
 
@@ -17,10 +18,10 @@ END_MESSAGE_MAP()
 CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL)
 {
     SetTitleFontScale(1.6);
-    m_nMarginX = 16;
-    m_nMarginY = 8;
-    m_nImageGapX = 16;
-    m_nImageGapY = 8;
+    m_nMarginX = ScaleToDpi(16);
+    m_nMarginY = ScaleToDpi(8);
+    m_nImageGapX = ScaleToDpi(16);
+    m_nImageGapY = ScaleToDpi(8);
     InvalidateIfWindow(m_hWnd);
     m_bShadow = TRUE;
 }
