@@ -66,6 +66,11 @@ CFont* GetTaskLineFont(CFont* pTitleFont, HWND hWnd, int nLine)
     return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageA(hWnd, WM_GETFONT, 0, 0)));
 }
 
+DrawnGlyph TaskButtonGlyph(BOOL bShield)
+{
+    return DrawnGlyph{bShield ? kTaskShield : kTaskArrow, ScaleToDpi(kTaskGlyphSize)};
+}
+
 void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nCorner, COLORREF crTopLeft,
                     COLORREF crBottomRight)
 {

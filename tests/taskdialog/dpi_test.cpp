@@ -1,17 +1,19 @@
-// The demo's first task dialog, its task-button dialog and a
-// TaskDialogIndirectQK dialog with an expander and a footer at the screen
-// resolution of the configuration (96, 120 or 144 dots per inch): every
-// control inside the dialog, every text whole in its control; the picture,
-// each task button's arrow, the icons and the expander's glyph at DPI/96
-// times their 96-DPI size, the arrows and the picture level with their
-// captions. A screenshot of each dialog is left as dpi_first.CONFIG.bmp,
-// dpi_tasks.CONFIG.bmp and dpi_indirect.CONFIG.bmp.
+// The demo's first task dialog, its task-button dialog, a
+// TaskDialogIndirectQK dialog with an expander and a footer and one with
+// command links, at the screen resolution of the configuration (96, 120 or
+// 144 dots per inch): every control inside the dialog, every text whole in
+// its control; the picture, each task button's and link's arrow, the
+// shield, the icons and the expander's glyph at DPI/96 times their 96-DPI
+// size, the glyphs and the picture level with their captions. A screenshot
+// of each dialog is left as dpi_first.CONFIG.bmp, dpi_tasks.CONFIG.bmp,
+// dpi_indirect.CONFIG.bmp and dpi_links.CONFIG.bmp.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -301,6 +303,38 @@ void CheckExpander(HWND hDlg)
     EXPECT_TRUE(zz::IsScaled(rim.bottom - rim.top, kExpanderGlyphSize)) << rim.bottom - rim.top;
 }
 
+// The library's own shield, 12 by 13 pixels at 96 DPI, level with its caption.
+const COLORREF kShieldColours[] = {RGB(0x28, 0x5A, 0xC8), RGB(0xF0, 0xC0, 0x20), RGB(0x40, 0x40, 0x60)};
+const SIZE kShieldSize = {12, 13};
+
+void CheckShieldBesideCaption(HWND hButton)
+{
+    const zz::Shot shot = zz::TakeShot(hButton);
+    const RECT inside = {kFocusReach, kFocusReach, shot.cx - kFocusReach, shot.cy - kFocusReach};
+    const RECT shield = zz::BoxOf(
+        shot, [](COLORREF cr) { return std::count(std::begin(kShieldColours), std::end(kShieldColours), cr) > 0; },
+        inside);
+    ASSERT_FALSE(IsRectEmpty(&shield)) << "no shield";
+    EXPECT_TRUE(zz::IsScaled(shield.right - shield.left, kShieldSize.cx)) << shield.right - shield.left;
+    EXPECT_TRUE(zz::IsScaled(shield.bottom - shield.top, kShieldSize.cy)) << shield.bottom - shield.top;
+    RECT right = inside;
+    right.left = shield.right;
+    const RECT ink = zz::BoxOf(shot, IsInk, right);
+    const int nMiddle = (shield.top + shield.bottom) / 2;
+    EXPECT_GE(nMiddle, ink.top);
+    EXPECT_LT(nMiddle, ink.bottom);
+}
+
+const int kCopyNow = 100;
+const int kCopyAsAdministrator = 101;
+
+HRESULT CALLBACK AskForTheShield(HWND hDlg, UINT nNotification, WPARAM, LPARAM, LONG_PTR)
+{
+    if (nNotification == TDN_CREATED)
+        ::SendMessageA(hDlg, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, kCopyAsAdministrator, TRUE);
+    return S_OK;
+}
+
 const WORD kSystemInformationIcon = 32516;
 const WORD kSystemWarningIcon = 32515;
 
@@ -322,6 +356,25 @@ TEST(Dpi, TheIndirectDialogsIconsAndExpanderFollowTheResolution)
                    CheckIcon(icons.front(), kSystemInformationIcon, SM_CXICON, 32);
                    CheckIcon(icons.back(), kSystemWarningIcon, SM_CXSMICON, 16);
                    CheckExpander(hDlg);
+               });
+}
+
+TEST(Dpi, TheIndirectDialogsLinksFollowTheResolution)
+{
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Copying";
+    config.pszMainInstruction = L"Copy the files now?";
+    const TASKDIALOG_BUTTON links[] = {{kCopyNow, L"Copy now\nIt takes a minute"},
+                                       {kCopyAsAdministrator, L"Copy for every user\nAs an administrator"}};
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.pButtons = links;
+    config.cButtons = 2;
+    config.pfCallback = AskForTheShield;
+    CheckShown([&] { TaskDialogIndirectQK(&config, nullptr, nullptr, nullptr); }, "dpi_links", kCopyNow,
+               [](HWND hDlg) {
+                   CheckArrowBesideCaption(::GetDlgItem(hDlg, kCopyNow));
+                   CheckShieldBesideCaption(::GetDlgItem(hDlg, kCopyAsAdministrator));
                });
 }
 
