@@ -9,8 +9,8 @@ END_MESSAGE_MAP()
 
 CZezuriZI2_Image::CZezuriZI2_Image()
     : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmap(NULL), m_hIcon(NULL), m_hBitmapHot(NULL),
-      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(ScaleToDpi(8)),
-      m_nImageGapY(ScaleToDpi(1))
+      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT),
+      m_nImageGapX(ScaleToDpi(8)), m_nImageGapY(ScaleToDpi(1))
 {
 }
 

@@ -227,7 +227,8 @@ void CTaskDialogConfigQK::ReadConfig()
     m_radios.clear();
     CollectButtons();
     m_hIcon = LoadIconFrom(m_config.pszMainIcon, m_config.hMainIcon, TDF_USE_HICON_MAIN, MainIconPixels());
-    m_hFooterIcon = LoadIconFrom(m_config.pszFooterIcon, m_config.hFooterIcon, TDF_USE_HICON_FOOTER, FooterIconPixels());
+    m_hFooterIcon =
+        LoadIconFrom(m_config.pszFooterIcon, m_config.hFooterIcon, TDF_USE_HICON_FOOTER, FooterIconPixels());
 }
 
 // A text given as a resource id is a string of the structure's module.

@@ -76,7 +76,8 @@ void CTaskExpanderQK::DrawItem(LPDRAWITEMSTRUCT pDraw)
     const CRect rcGlyph(rcItem.left, rcItem.top + (rcItem.Height() - cyGlyph) / 2, rcItem.left + cyGlyph,
                         rcItem.top + (rcItem.Height() - cyGlyph) / 2 + cyGlyph);
     DrawGlyph(&dc, rcGlyph, pDraw->itemState);
-    DrawLabel(&dc, CRect(rcGlyph.right + ScaleToDpi(kLabelGap), rcItem.top, rcItem.right, rcItem.bottom), pDraw->itemState);
+    DrawLabel(&dc, CRect(rcGlyph.right + ScaleToDpi(kLabelGap), rcItem.top, rcItem.right, rcItem.bottom),
+              pDraw->itemState);
 }
 
 void CTaskExpanderQK::DrawGlyph(CDC* pDC, const CRect& rc, UINT nState) const

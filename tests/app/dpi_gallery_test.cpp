@@ -22,14 +22,11 @@ const int kFrameReach = 5;
 
 // Glyph 137's arrow, 12 pixels square at 96 DPI.
 const COLORREF kArrow = RGB(16, 140, 16);
-const int kArrowSize = 12;
+const SIZE kArrowSize = {12, 12};
 // The icon's disc, 28 of its 32 pixels at 96 DPI.
-const int kDiscSize = 28;
+const SIZE kDiscSize = {28, 28};
 // The menu button's arrow: 8 pixels wide and 4 high at 96 DPI.
-const int kMenuArrowWidth = 8;
-const int kMenuArrowHeight = 4;
-
-bool IsInk(COLORREF cr) { return GetRValue(cr) < 0x60 && GetGValue(cr) < 0x60 && GetBValue(cr) < 0x60; }
+const SIZE kMenuArrowSize = {8, 4};
 
 bool IsDisc(COLORREF cr) { return GetBValue(cr) > GetRValue(cr) + 40 && GetBValue(cr) > GetGValue(cr) + 20; }
 
@@ -38,29 +35,9 @@ RECT Inside(const zz::Shot& shot)
     return RECT{kFrameReach, kFrameReach, shot.cx - kFrameReach, shot.cy - kFrameReach};
 }
 
-int Width(const RECT& rc) { return rc.right - rc.left; }
-int Height(const RECT& rc) { return rc.bottom - rc.top; }
-
-// The caption's ink right of the glyph, and the glyph's middle within it.
-void CheckLevelBeside(const zz::Shot& shot, const RECT& glyph)
-{
-    RECT right = Inside(shot);
-    right.left = glyph.right;
-    const RECT ink = zz::BoxOf(shot, IsInk, right);
-    ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
-    const int nMiddle = (glyph.top + glyph.bottom) / 2;
-    EXPECT_GE(nMiddle, ink.top);
-    EXPECT_LT(nMiddle, ink.bottom);
-}
-
 void CheckArrowButton(HWND hButton)
 {
-    const zz::Shot shot = zz::TakeShot(hButton);
-    const RECT arrow = zz::BoxOf(shot, [](COLORREF cr) { return cr == kArrow; }, Inside(shot));
-    ASSERT_FALSE(IsRectEmpty(&arrow)) << "no arrow";
-    EXPECT_TRUE(zz::IsScaled(Width(arrow), kArrowSize)) << Width(arrow);
-    EXPECT_TRUE(zz::IsScaled(Height(arrow), kArrowSize)) << Height(arrow);
-    CheckLevelBeside(shot, arrow);
+    zz::ExpectGlyphBesideCaption(hButton, [](COLORREF cr) { return cr == kArrow; }, kArrowSize, kFrameReach);
 }
 
 // The icon stands above its caption, centred over it.
@@ -69,11 +46,10 @@ void CheckIconButton(HWND hButton)
     const zz::Shot shot = zz::TakeShot(hButton);
     const RECT disc = zz::BoxOf(shot, IsDisc, Inside(shot));
     ASSERT_FALSE(IsRectEmpty(&disc)) << "no icon";
-    EXPECT_TRUE(zz::IsScaled(Width(disc), kDiscSize)) << Width(disc);
-    EXPECT_TRUE(zz::IsScaled(Height(disc), kDiscSize)) << Height(disc);
+    zz::ExpectScaled(disc, kDiscSize);
     RECT below = Inside(shot);
     below.top = disc.bottom;
-    const RECT ink = zz::BoxOf(shot, IsInk, below);
+    const RECT ink = zz::BoxOf(shot, zz::IsInk, below);
     ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
     const int nCentre = (disc.left + disc.right) / 2;
     EXPECT_GE(nCentre, ink.left);
@@ -81,7 +57,7 @@ void CheckIconButton(HWND hButton)
 }
 
 // The arrow is the ink of the button's right quarter, past the centred
-// caption; it points down, so its widest row is its top.
+// caption, which stands left of it.
 void CheckMenuButton(HWND hButton)
 {
     const zz::Shot shot = zz::TakeShot(hButton);
@@ -89,15 +65,10 @@ void CheckMenuButton(HWND hButton)
     quarter.left = shot.cx * 3 / 4;
     const RECT arrow = zz::BoxOf(shot, [](COLORREF cr) { return cr == ::GetSysColor(COLOR_BTNTEXT); }, quarter);
     ASSERT_FALSE(IsRectEmpty(&arrow)) << "no arrow";
-    EXPECT_TRUE(zz::IsScaled(Width(arrow), kMenuArrowWidth)) << Width(arrow);
-    EXPECT_TRUE(zz::IsScaled(Height(arrow), kMenuArrowHeight)) << Height(arrow);
+    zz::ExpectScaled(arrow, kMenuArrowSize);
     RECT left = Inside(shot);
     left.right = arrow.left;
-    const RECT ink = zz::BoxOf(shot, IsInk, left);
-    ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
-    const int nMiddle = (arrow.top + arrow.bottom) / 2;
-    EXPECT_GE(nMiddle, ink.top);
-    EXPECT_LT(nMiddle, ink.bottom);
+    zz::ExpectLevelWithCaption(shot, arrow, left);
 }
 
 TEST(DpiGallery, GlyphsIconsAndArrowsFollowTheResolution)

@@ -3,6 +3,7 @@
 // display's resolution.
 #pragma once
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -74,6 +75,47 @@ inline bool IsScaled(int nMeasured, int nAt96)
 {
     const double want = nAt96 * DpiFactor();
     return nMeasured >= want * 0.9 && nMeasured <= want * 1.1;
+}
+
+// Caption ink: the dark pixels of a text. A glyph's shadow stays lighter.
+inline bool IsInk(COLORREF cr)
+{
+    return GetRValue(cr) < 0x60 && GetGValue(cr) < 0x60 && GetBValue(cr) < 0x60;
+}
+
+// A glyph's box f times its size at 96 dots per inch, within 10 %.
+inline void ExpectScaled(const RECT& box, SIZE at96)
+{
+    EXPECT_TRUE(IsScaled(box.right - box.left, at96.cx)) << box.right - box.left << " wide";
+    EXPECT_TRUE(IsScaled(box.bottom - box.top, at96.cy)) << box.bottom - box.top << " high";
+}
+
+// The glyph level with the caption whose ink lies in captionArea: the
+// glyph's middle row among the ink's rows.
+inline void ExpectLevelWithCaption(const Shot& shot, const RECT& glyph, const RECT& captionArea)
+{
+    const RECT ink = BoxOf(shot, IsInk, captionArea);
+    ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
+    const int nMiddle = (glyph.top + glyph.bottom) / 2;
+    EXPECT_GE(nMiddle, ink.top);
+    EXPECT_LT(nMiddle, ink.bottom);
+}
+
+// A glyph of the pixels for which is answers true, left of its caption in
+// hButton, at its size and level with the caption. The focus rectangle and
+// the faces' frames lie within nFrameReach pixels of the edges: neither is
+// looked at.
+inline void ExpectGlyphBesideCaption(HWND hButton, const std::function<bool(COLORREF)>& is, SIZE at96,
+                                     int nFrameReach)
+{
+    const Shot shot = TakeShot(hButton);
+    const RECT inside = {nFrameReach, nFrameReach, shot.cx - nFrameReach, shot.cy - nFrameReach};
+    const RECT glyph = BoxOf(shot, is, inside);
+    ASSERT_FALSE(IsRectEmpty(&glyph)) << "no glyph";
+    ExpectScaled(glyph, at96);
+    RECT right = inside;
+    right.left = glyph.right;
+    ExpectLevelWithCaption(shot, glyph, right);
 }
 
 }  // namespace zz

@@ -57,37 +57,20 @@ int NeededHeight(HWND hWnd, HFONT font, const std::string& text, UINT nFormat)
 }
 
 // The glyph's arrow (glyph 137 draws it in this green, 12 pixels square at
-// 96 DPI) stands left of the caption and level with it: its middle within
-// the caption's ink. The focus rectangle, a few pixels inside the edges, is
-// not ink.
+// 96 DPI, and so does the library's own) stands left of the caption and
+// level with it. The focus rectangle lies a few pixels inside the edges.
 const COLORREF kArrow = RGB(16, 140, 16);
-const int kArrowSize = 12;
+const SIZE kArrowSize = {12, 12};
 const int kFocusReach = 5;
-
-bool IsInk(COLORREF cr)
-{
-    return GetRValue(cr) < 0x60 && GetGValue(cr) < 0x60 && GetBValue(cr) < 0x60;
-}
 
 void CheckArrowBesideCaption(HWND hButton)
 {
-    const zz::Shot shot = zz::TakeShot(hButton);
-    const RECT inside = {kFocusReach, kFocusReach, shot.cx - kFocusReach, shot.cy - kFocusReach};
-    const RECT arrow = zz::BoxOf(shot, [](COLORREF cr) { return cr == kArrow; }, inside);
-    const RECT ink = zz::BoxOf(shot, IsInk, inside);
-    ASSERT_FALSE(IsRectEmpty(&arrow)) << "no arrow";
-    ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
-    EXPECT_TRUE(zz::IsScaled(arrow.right - arrow.left, kArrowSize)) << arrow.right - arrow.left;
-    EXPECT_TRUE(zz::IsScaled(arrow.bottom - arrow.top, kArrowSize)) << arrow.bottom - arrow.top;
-    const int nMiddle = (arrow.top + arrow.bottom) / 2;
-    EXPECT_LE(arrow.right, ink.left);
-    EXPECT_GE(nMiddle, ink.top);
-    EXPECT_LT(nMiddle, ink.bottom);
+    zz::ExpectGlyphBesideCaption(hButton, [](COLORREF cr) { return cr == kArrow; }, kArrowSize, kFocusReach);
 }
 
 // The demo's picture (bitmap 131) is a blue disc 28 pixels across at 96 DPI
 // on its gold key; it stands level with the main instruction.
-const int kDiscSize = 28;
+const SIZE kDiscSize = {28, 28};
 
 bool IsDisc(COLORREF cr)
 {
@@ -100,8 +83,7 @@ void CheckPicture(HWND hDlg, int nPictureID, int nInstructionID)
     ASSERT_TRUE(hPicture);
     const zz::Shot shot = zz::TakeShot(hPicture);
     const RECT disc = zz::BoxOf(shot, IsDisc);
-    EXPECT_TRUE(zz::IsScaled(disc.right - disc.left, kDiscSize)) << disc.right - disc.left;
-    EXPECT_TRUE(zz::IsScaled(disc.bottom - disc.top, kDiscSize)) << disc.bottom - disc.top;
+    zz::ExpectScaled(disc, kDiscSize);
     RECT rcPicture, rcInstruction;
     ::GetWindowRect(hPicture, &rcPicture);
     ::GetWindowRect(::GetDlgItem(hDlg, nInstructionID), &rcInstruction);
@@ -277,14 +259,12 @@ void CheckIcon(HWND hIcon, WORD nSystemIcon, int nMetric, int nAt96)
     const COLORREF crBackground = shot.At(0, 0);
     const RECT ink = zz::BoxOf(shot, [crBackground](COLORREF cr) { return IsOff(cr, crBackground); },
                                RECT{0, 0, size.cx, size.cy});
-    const SIZE ink96 = InkAt96(nSystemIcon, nAt96);
-    EXPECT_TRUE(zz::IsScaled(ink.right - ink.left, ink96.cx)) << ink.right - ink.left << " of " << ink96.cx;
-    EXPECT_TRUE(zz::IsScaled(ink.bottom - ink.top, ink96.cy)) << ink.bottom - ink.top << " of " << ink96.cy;
+    zz::ExpectScaled(ink, InkAt96(nSystemIcon, nAt96));
 }
 
 // The expander's round glyph: 19 pixels across at 96 DPI, its rim in the
 // button-shadow colour.
-const int kExpanderGlyphSize = 19;
+const SIZE kExpanderGlyphSize = {19, 19};
 
 void CheckExpander(HWND hDlg)
 {
@@ -298,9 +278,7 @@ void CheckExpander(HWND hDlg)
     ASSERT_TRUE(hExpander);
     const zz::Shot shot = zz::TakeShot(hExpander);
     const COLORREF crRim = ::GetSysColor(COLOR_BTNSHADOW);
-    const RECT rim = zz::BoxOf(shot, [crRim](COLORREF cr) { return cr == crRim; });
-    EXPECT_TRUE(zz::IsScaled(rim.right - rim.left, kExpanderGlyphSize)) << rim.right - rim.left;
-    EXPECT_TRUE(zz::IsScaled(rim.bottom - rim.top, kExpanderGlyphSize)) << rim.bottom - rim.top;
+    zz::ExpectScaled(zz::BoxOf(shot, [crRim](COLORREF cr) { return cr == crRim; }), kExpanderGlyphSize);
 }
 
 // The library's own shield, 12 by 13 pixels at 96 DPI, level with its caption.
@@ -309,20 +287,9 @@ const SIZE kShieldSize = {12, 13};
 
 void CheckShieldBesideCaption(HWND hButton)
 {
-    const zz::Shot shot = zz::TakeShot(hButton);
-    const RECT inside = {kFocusReach, kFocusReach, shot.cx - kFocusReach, shot.cy - kFocusReach};
-    const RECT shield = zz::BoxOf(
-        shot, [](COLORREF cr) { return std::count(std::begin(kShieldColours), std::end(kShieldColours), cr) > 0; },
-        inside);
-    ASSERT_FALSE(IsRectEmpty(&shield)) << "no shield";
-    EXPECT_TRUE(zz::IsScaled(shield.right - shield.left, kShieldSize.cx)) << shield.right - shield.left;
-    EXPECT_TRUE(zz::IsScaled(shield.bottom - shield.top, kShieldSize.cy)) << shield.bottom - shield.top;
-    RECT right = inside;
-    right.left = shield.right;
-    const RECT ink = zz::BoxOf(shot, IsInk, right);
-    const int nMiddle = (shield.top + shield.bottom) / 2;
-    EXPECT_GE(nMiddle, ink.top);
-    EXPECT_LT(nMiddle, ink.bottom);
+    zz::ExpectGlyphBesideCaption(
+        hButton, [](COLORREF cr) { return std::count(std::begin(kShieldColours), std::end(kShieldColours), cr) > 0; },
+        kShieldSize, kFocusReach);
 }
 
 const int kCopyNow = 100;
