@@ -32,33 +32,41 @@ bool SameColour(const RGBQUAD& a, const RGBQUAD& b)
     return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
 }
 
-// How much of source cell i, of width 1, lies in [lo, hi).
-double Overlap(int i, double lo, double hi)
+// Lengths in a unit that makes both grids whole: a source pixel i of an axis
+// scaled from nFrom to nTo pixels spans [i * nTo, (i + 1) * nTo), a new
+// pixel j [j * nFrom, (j + 1) * nFrom). Whole numbers keep a tie between the
+// key and the other colours a tie on both sides of a symmetric picture.
+LONGLONG Overlap(int i, int nTo, LONGLONG lo, LONGLONG hi)
 {
-    return std::max(0.0, std::min<double>(i + 1, hi) - std::max<double>(i, lo));
+    return std::max<LONGLONG>(0, std::min<LONGLONG>(static_cast<LONGLONG>(i + 1) * nTo, hi) -
+                                     std::max<LONGLONG>(static_cast<LONGLONG>(i) * nTo, lo));
 }
 
-// A box filter: every new pixel averages the source area it covers.
-RGBQUAD ScaledPixel(const Pixels& src, SIZE srcSize, RGBQUAD key, double x0, double x1, double y0, double y1)
+// A box filter: new pixel (x, y) of a bitmap of size averages the source
+// area it covers.
+RGBQUAD ScaledPixel(const Pixels& src, SIZE srcSize, RGBQUAD key, SIZE size, int x, int y)
 {
-    double dKey = 0, dOther = 0, r = 0, g = 0, b = 0;
-    for (int y = static_cast<int>(y0); y < srcSize.cy && y < y1; ++y)
-        for (int x = static_cast<int>(x0); x < srcSize.cx && x < x1; ++x) {
-            const double w = Overlap(x, x0, x1) * Overlap(y, y0, y1);
-            const RGBQUAD& p = src[static_cast<size_t>(y) * srcSize.cx + x];
+    const LONGLONG x0 = static_cast<LONGLONG>(x) * srcSize.cx, x1 = x0 + srcSize.cx;
+    const LONGLONG y0 = static_cast<LONGLONG>(y) * srcSize.cy, y1 = y0 + srcSize.cy;
+    LONGLONG nKey = 0, nOther = 0, r = 0, g = 0, b = 0;
+    for (int sy = static_cast<int>(y0 / size.cy); sy < srcSize.cy && sy * static_cast<LONGLONG>(size.cy) < y1; ++sy)
+        for (int sx = static_cast<int>(x0 / size.cx); sx < srcSize.cx && sx * static_cast<LONGLONG>(size.cx) < x1;
+             ++sx) {
+            const LONGLONG w = Overlap(sx, size.cx, x0, x1) * Overlap(sy, size.cy, y0, y1);
+            const RGBQUAD& p = src[static_cast<size_t>(sy) * srcSize.cx + sx];
             if (SameColour(p, key)) {
-                dKey += w;
+                nKey += w;
                 continue;
             }
-            dOther += w;
+            nOther += w;
             r += w * p.rgbRed;
             g += w * p.rgbGreen;
             b += w * p.rgbBlue;
         }
-    if (dKey >= dOther)
+    if (nKey >= nOther)
         return key;
-    RGBQUAD out = {static_cast<BYTE>(b / dOther + 0.5), static_cast<BYTE>(g / dOther + 0.5),
-                   static_cast<BYTE>(r / dOther + 0.5), 0};
+    const auto mean = [nOther](LONGLONG sum) { return static_cast<BYTE>((2 * sum + nOther) / (2 * nOther)); };
+    RGBQUAD out = {mean(b), mean(g), mean(r), 0};
     // A mix that lands on the key would show as a hole.
     if (SameColour(out, key))
         out.rgbBlue = static_cast<BYTE>(out.rgbBlue ^ 1);
@@ -95,11 +103,10 @@ HBITMAP CreateScaledBitmap(HBITMAP hSource, int cx, int cy)
     Pixels src;
     if (ReadPixels(hdc, hSource, srcSize, &src)) {
         Pixels dst(static_cast<size_t>(cx) * cy);
-        const double sx = static_cast<double>(srcSize.cx) / cx, sy = static_cast<double>(srcSize.cy) / cy;
+        const SIZE size = {cx, cy};
         for (int y = 0; y < cy; ++y)
             for (int x = 0; x < cx; ++x)
-                dst[static_cast<size_t>(y) * cx + x] =
-                    ScaledPixel(src, srcSize, src[0], x * sx, (x + 1) * sx, y * sy, (y + 1) * sy);
+                dst[static_cast<size_t>(y) * cx + x] = ScaledPixel(src, srcSize, src[0], size, x, y);
         BITMAPINFOHEADER bih = TopDownHeader(cx, cy);
         hScaled = ::CreateDIBitmap(hdc, &bih, CBM_INIT, dst.data(), reinterpret_cast<BITMAPINFO*>(&bih),
                                    DIB_RGB_COLORS);

@@ -2,6 +2,7 @@
 // keyed bitmaps that the pictures take to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "dib.h"
@@ -93,6 +94,34 @@ TEST(DpiScale, TheKeyStaysTheKey)
     EXPECT_EQ(kGreen, out[10][10]);
     EXPECT_EQ(9 * 9, nGreen);  // 6 pixels, one and a half times
     DeleteObject(scaled);
+    DeleteObject(h);
+}
+
+// An arrow's head, a triangle pointing right whose rows 1 to 12 mirror each
+// other about the bitmap's middle, keeps that mirror at 120 and 144 dots per
+// inch (18 and 21 pixels): every half-covered edge pixel of its upper half
+// falls the same way as its twin below.
+TEST(DpiScale, ASymmetricPictureStaysSymmetric)
+{
+    std::vector<std::vector<COLORREF>> rows(14, std::vector<COLORREF>(14, kMagenta));
+    for (int y = 1; y <= 12; ++y)
+        for (int x = 7; x < 7 + std::min(y, 13 - y); ++x)
+            rows[y][x] = kGreen;
+    HBITMAP h = MakeBitmap(rows);
+    for (int n : {18, 21}) {
+        SCOPED_TRACE(n);
+        HBITMAP scaled = CreateScaledBitmap(h, n, n);
+        ASSERT_TRUE(scaled);
+        const auto out = ReadBitmap(scaled);
+        int nGreen = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                EXPECT_EQ(out[y][x], out[n - 1 - y][x]) << x << ", " << y;
+                nGreen += out[y][x] == kGreen;
+            }
+        EXPECT_GT(nGreen, 0);
+        DeleteObject(scaled);
+    }
     DeleteObject(h);
 }
 
