@@ -1,4 +1,5 @@
-// The demo's first task dialog, its task-button dialog, a
+// The demo's first task dialog, its task-button dialog, the template-made
+// dialog with a system icon and with the program's own, a
 // TaskDialogIndirectQK dialog with an expander and a footer and one with
 // command links, at the screen resolution of the configuration (96, 120 or
 // 144 dots per inch): every control inside the dialog, every text whole in
@@ -6,6 +7,7 @@
 // shield, the icons and the expander's glyph at DPI/96 times their 96-DPI
 // size, the glyphs and the picture level with their captions. A screenshot
 // of each dialog is left as dpi_first.CONFIG.bmp, dpi_tasks.CONFIG.bmp,
+// dpi_system_icon.CONFIG.bmp, dpi_own_icon.CONFIG.bmp,
 // dpi_indirect.CONFIG.bmp and dpi_links.CONFIG.bmp.
 #include <afxwin.h>
 #include <gtest/gtest.h>
@@ -196,11 +198,12 @@ bool IsOff(COLORREF cr, COLORREF crBackground)
            std::abs(GetBValue(cr) - GetBValue(crBackground)) > 24;
 }
 
-// The ink of a system icon as 96 DPI shows it, at nSize pixels on white.
-SIZE InkAt96(WORD nIcon, int nSize)
+// The ink of icon nIcon of hModule (a system icon when NULL) as 96 DPI
+// shows it, at nSize pixels on white.
+SIZE InkAt96(HINSTANCE hModule, WORD nIcon, int nSize)
 {
     const HICON hIcon =
-        static_cast<HICON>(::LoadImageW(nullptr, MAKEINTRESOURCEW(nIcon), IMAGE_ICON, nSize, nSize, 0));
+        static_cast<HICON>(::LoadImageW(hModule, MAKEINTRESOURCEW(nIcon), IMAGE_ICON, nSize, nSize, 0));
     zz::Dib dib(nSize, nSize, kWhite);
     ::DrawIconEx(dib.Dc(), 0, 0, hIcon, nSize, nSize, 0, nullptr, DI_NORMAL);
     ::DestroyIcon(hIcon);
@@ -247,9 +250,9 @@ std::vector<HWND> IconControls(HWND hDlg)
     return icons;
 }
 
-// An icon shown at the size the display asks for, and its ink f times that
-// of the same icon at 96 DPI.
-void CheckIcon(HWND hIcon, WORD nSystemIcon, int nMetric, int nAt96)
+// An icon shown at the size the display asks for, and its ink DPI/96 times
+// that of the same icon at 96 DPI.
+void CheckIcon(HWND hIcon, HINSTANCE hModule, WORD nIcon, int nMetric, int nAt96)
 {
     const HICON h = reinterpret_cast<HICON>(::SendMessageA(hIcon, STM_GETICON, 0, 0));
     const SIZE size = IconSize(h);
@@ -259,7 +262,7 @@ void CheckIcon(HWND hIcon, WORD nSystemIcon, int nMetric, int nAt96)
     const COLORREF crBackground = shot.At(0, 0);
     const RECT ink = zz::BoxOf(shot, [crBackground](COLORREF cr) { return IsOff(cr, crBackground); },
                                RECT{0, 0, size.cx, size.cy});
-    zz::ExpectScaled(ink, InkAt96(nSystemIcon, nAt96));
+    zz::ExpectScaled(ink, InkAt96(hModule, nIcon, nAt96));
 }
 
 // The expander's round glyph: 19 pixels across at 96 DPI, its rim in the
@@ -320,10 +323,33 @@ TEST(Dpi, TheIndirectDialogsIconsAndExpanderFollowTheResolution)
                [](HWND hDlg) {
                    const std::vector<HWND> icons = IconControls(hDlg);
                    ASSERT_EQ(2u, icons.size());
-                   CheckIcon(icons.front(), kSystemInformationIcon, SM_CXICON, 32);
-                   CheckIcon(icons.back(), kSystemWarningIcon, SM_CXSMICON, 16);
+                   CheckIcon(icons.front(), nullptr, kSystemInformationIcon, SM_CXICON, 32);
+                   CheckIcon(icons.back(), nullptr, kSystemWarningIcon, SM_CXSMICON, 16);
                    CheckExpander(hDlg);
                });
+}
+
+// The template-made dialog's icon, a system one or the program's own, at the
+// size the display asks for.
+TEST(Dpi, TheTemplateDialogsIconFollowsTheResolution)
+{
+    const struct {
+        const char* name;
+        LPCTSTR pszIcon;
+        HINSTANCE hModule;
+        WORD nIcon;
+    } cases[] = {{"dpi_system_icon", reinterpret_cast<LPCTSTR>(TD_WARNING_ICON), nullptr, kSystemWarningIcon},
+                 {"dpi_own_icon", MAKEINTRESOURCE(IDI_APP), ::GetModuleHandleA(nullptr), IDI_APP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTaskDialogQK dlg(nullptr, nullptr, "Icons", "The dialog's icon", "At the display's resolution.",
+                          TDCBF_OK_BUTTON, c.pszIcon);
+        CheckShown([&] { dlg.DoModal(); }, c.name, IDOK, [&](HWND hDlg) {
+            const std::vector<HWND> icons = IconControls(hDlg);
+            ASSERT_EQ(1u, icons.size());
+            CheckIcon(icons.front(), c.hModule, c.nIcon, SM_CXICON, 32);
+        });
+    }
 }
 
 TEST(Dpi, TheIndirectDialogsLinksFollowTheResolution)
