@@ -5,7 +5,8 @@
 // 144 dots per inch): every control inside the dialog, every text whole in
 // its control; the picture, each task button's and link's arrow, the
 // shield, the icons and the expander's glyph at DPI/96 times their 96-DPI
-// size, the glyphs and the picture level with their captions. A screenshot
+// size, the glyphs and the picture level with their captions, the arrows'
+// shadows DPI/96 pixels (whole) right of and below them. A screenshot
 // of each dialog is left as dpi_first.CONFIG.bmp, dpi_tasks.CONFIG.bmp,
 // dpi_system_icon.CONFIG.bmp, dpi_own_icon.CONFIG.bmp,
 // dpi_indirect.CONFIG.bmp and dpi_links.CONFIG.bmp.
@@ -65,9 +66,36 @@ const COLORREF kArrow = RGB(16, 140, 16);
 const SIZE kArrowSize = {12, 12};
 const int kFocusReach = 5;
 
+// The drop shadow of a glyph whose box is glyph in shot: the grey pixels
+// darker than the background around it. Its silhouette falls one pixel (at
+// 96 DPI) right of and below the glyph and its blur reaches as far to every
+// side, so it reaches twice that offset further past the right and bottom
+// edges than past the left and top ones.
+void CheckShadowOffset(const zz::Shot& shot, const RECT& glyph)
+{
+    const int nReach = 8;
+    ASSERT_GE(glyph.left, nReach) << "no room for the shadow";
+    const COLORREF crBackground = shot.At(glyph.left - nReach, (glyph.top + glyph.bottom) / 2);
+    const auto isShadow = [crBackground](COLORREF cr) {
+        return GetRValue(cr) == GetGValue(cr) && GetGValue(cr) == GetBValue(cr) &&
+               GetRValue(cr) < GetRValue(crBackground);
+    };
+    RECT around = glyph;
+    ::InflateRect(&around, nReach, nReach);
+    const RECT shadow = zz::BoxOf(shot, isShadow, around);
+    ASSERT_FALSE(IsRectEmpty(&shadow)) << "no shadow";
+    const int nOffset = static_cast<int>(zz::DpiFactor() + 0.5);
+    EXPECT_EQ(2 * nOffset, (shadow.right - glyph.right) - (glyph.left - shadow.left));
+    EXPECT_EQ(2 * nOffset, (shadow.bottom - glyph.bottom) - (glyph.top - shadow.top));
+}
+
+// The arrow beside its caption, with its shadow.
 void CheckArrowBesideCaption(HWND hButton)
 {
-    zz::ExpectGlyphBesideCaption(hButton, [](COLORREF cr) { return cr == kArrow; }, kArrowSize, kFocusReach);
+    const auto isArrow = [](COLORREF cr) { return cr == kArrow; };
+    zz::ExpectGlyphBesideCaption(hButton, isArrow, kArrowSize, kFocusReach);
+    const zz::Shot shot = zz::TakeShot(hButton);
+    CheckShadowOffset(shot, zz::BoxOf(shot, isArrow));
 }
 
 // The demo's picture (bitmap 131) is a blue disc 28 pixels across at 96 DPI
