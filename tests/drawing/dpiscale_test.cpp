@@ -43,11 +43,7 @@ std::vector<std::vector<COLORREF>> ReadBitmap(HBITMAP h)
     BITMAP bm = {};
     GetObjectA(h, sizeof bm, &bm);
     zz::Dib dib(bm.bmWidth, bm.bmHeight);
-    HDC src = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(src, h);
-    BitBlt(dib.Dc(), 0, 0, bm.bmWidth, bm.bmHeight, src, 0, 0, SRCCOPY);
-    SelectObject(src, old);
-    DeleteDC(src);
+    dib.CopyFrom(h);
     std::vector<std::vector<COLORREF>> rows(bm.bmHeight, std::vector<COLORREF>(bm.bmWidth));
     for (int y = 0; y < bm.bmHeight; ++y)
         for (int x = 0; x < bm.bmWidth; ++x)

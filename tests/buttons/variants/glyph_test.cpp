@@ -210,6 +210,19 @@ protected:
         }
     }
 
+    // Both buttons in every state, each state's screenshot left as
+    // NAME.STATE.CONFIG.bmp.
+    void CheckEveryState(const std::string& name)
+    {
+        for (State state : {kNormal, kHot, kPressed, kDefaulted, kFocused, kDisabled}) {
+            Enter(state);
+            Check(m_owner, state);
+            Check(m_custom, state);
+            EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd,
+                                                 name + "." + kStateNames[state] + "." + zz::Config() + ".bmp"));
+        }
+    }
+
     CWnd m_parent;
     CFont m_font;
     CZezuriZI_Task m_owner;
@@ -221,13 +234,7 @@ protected:
 
 TEST_F(DemoGlyphs, EveryStateOfBothFlavours)
 {
-    for (State state : {kNormal, kHot, kPressed, kDefaulted, kFocused, kDisabled}) {
-        Enter(state);
-        Check(m_owner, state);
-        Check(m_custom, state);
-        EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, std::string("task_buttons.") + kStateNames[state] + "." +
-                                                                  zz::Config() + ".bmp"));
-    }
+    CheckEveryState("task_buttons");
 }
 
 // The buttons of DemoGlyphs with their pictures taken away again; the
@@ -283,13 +290,7 @@ protected:
 
 TEST_F(LibraryGlyphs, TheArrowInEveryStateOfBothFlavours)
 {
-    for (State state : {kNormal, kHot, kPressed, kDefaulted, kFocused, kDisabled}) {
-        Enter(state);
-        Check(m_owner, state);
-        Check(m_custom, state);
-        EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, std::string("task_arrows.") + kStateNames[state] + "." +
-                                                                  zz::Config() + ".bmp"));
-    }
+    CheckEveryState("task_arrows");
 }
 
 TEST_F(LibraryGlyphs, TheShieldStandsInForTheArrow)
