@@ -1,5 +1,6 @@
 #include "taskbuttondemodlg.h"
 
+#include "dpiscale.h"
 #include "invalidateifwindow.h"
 #include "resource.h"
 
@@ -12,11 +13,7 @@ const double kQuestionFontScale = 1.2;
 const int kOwnerDrawnResult = 100;
 const int kCustomDrawnResult = 101;
 
-HBITMAP LoadGlyph(UINT nID)
-{
-    return static_cast<HBITMAP>(::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(nID), IMAGE_BITMAP, 0, 0,
-                                             LR_DEFAULTCOLOR));
-}
+HBITMAP LoadGlyph(UINT nID) { return LoadBitmapAtDpi(AfxGetInstanceHandle(), nID); }
 
 }  // namespace
 
@@ -50,6 +47,7 @@ BOOL CTaskButtonDemoDlg::OnInitDialog()
     // and are not grown to fit.
     m_txtInstruction.SetFontScale(kInstructionFontScale);
     m_txtQuestion.SetFontScale(kQuestionFontScale);
+    ShowTemplatePictureAtDpi(m_bmpPicture, IDB_PICTURE);
 
     // A repeated WM_INITDIALOG keeps the glyphs of the first: Wine's Button
     // keeps a bitmap of its own for every BM_SETIMAGE that replaces a

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "buttonbehaviour.h"
+#include "dpiscale.h"
 #include "memorydc.h"
 #include "themeapi.h"
 #include "widetext.h"
@@ -19,7 +20,7 @@ namespace {
 const WCHAR kThemeClass[] = L"Button";
 const int kFullCrossFadeAlpha = 250;
 const int kOpaque = 255;
-const int kClassicInset = 4;  // the classic face's border, pixels
+const int kClassicInset = 4;  // the classic face's border and the focus rectangle's inset, pixels at 96 DPI
 const int kPulsePhases = 41;
 
 const int kAnyState = 0;
@@ -348,7 +349,7 @@ template <class TButton> void Paint(TButton& button, HDC hdcPaint)
     if (!(uiState & UISF_HIDEFOCUS) && bFocused) {
         dc.SetBkColor(crFocusBk);
         CRect rcFocus = rcClient;
-        rcFocus.DeflateRect(kClassicInset, kClassicInset);
+        rcFocus.DeflateRect(ScaleToDpi(kClassicInset), ScaleToDpi(kClassicInset));
         if (hTheme)
             rcFocus = rcContent;
         dc.DrawFocusRect(&rcFocus);
@@ -486,7 +487,7 @@ void DrawClassicBackground(TButton& button, CDC* pDC, BOOL bFocused, UINT nState
     // the whole button; when pushed, it replaces the frame control's outer ring.
     if (bFocused)
         pDC->Draw3dRect(&rcClient, ::GetSysColor(COLOR_BTNTEXT), ::GetSysColor(COLOR_BTNTEXT));
-    ::InflateRect(prcContent, -kClassicInset, -kClassicInset);
+    ::InflateRect(prcContent, -ScaleToDpi(kClassicInset), -ScaleToDpi(kClassicInset));
 }
 
 #define ZZ_BUTTON_PAINT_FOR(TButton)                                                                            \

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "dpiscale.h"
+
 namespace {
 
 // Ids from here on are system commands, never greyed for want of a handler.
 const UINT kFirstSystemCommand = 0xF000;
 const UINT kPopupItemId = static_cast<UINT>(-1);
+// The drop-down arrow's width at 96 DPI, pixels; it ends as far before the
+// label's right edge, and a right-aligned label ends as far before it.
+const int kArrowWidth = 8;
 
 // Resource ids are 16 bits; a larger value would be read as the address of
 // a resource name.
@@ -92,8 +97,10 @@ CRect PlaceDropDownArrow(const CRect& rcClient, const CRect& rcContent, CRect& r
 {
     const int nMid = rcText.top + rcText.Height() / 2;
     const int x = rcText.right - (rcClient.right - rcContent.right);
-    rcText.right = x - ((nFormat & DT_RIGHT) ? 24 : 16);
-    return CRect(x - 16, nMid - 2, x - 8, nMid + 2);
+    const int nWidth = ScaleToDpi(kArrowWidth);
+    const int nLeft = x - 2 * nWidth;
+    rcText.right = nLeft - ((nFormat & DT_RIGHT) ? nWidth : 0);
+    return CRect(nLeft, nMid - nWidth / 4, nLeft + nWidth, nMid + nWidth / 4);
 }
 
 void FillDropDownArrow(CDC* pDC, RECT rc, COLORREF crColor)

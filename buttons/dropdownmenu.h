@@ -30,7 +30,7 @@ void TrackDropDown(CMenu* pDropDown, const CWnd* pButton, CWnd* pOwner);
 // Narrows the label rectangle rcText for the arrow and answers the arrow's
 // rectangle: 8 pixels wide, ending 8 pixels before the right edge of the
 // label as the face's right border leaves it. A right-aligned label ends 8
-// pixels before the arrow.
+// pixels before the arrow. Pixels at 96 DPI, ScaleToDpi of them elsewhere.
 CRect PlaceDropDownArrow(const CRect& rcClient, const CRect& rcContent, CRect& rcText, UINT nFormat);
 
 // The downward triangle: one-pixel rows from the full width of rc, one pixel

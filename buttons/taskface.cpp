@@ -6,6 +6,7 @@
 #include <new>
 
 #include "buttonpaint.h"
+#include "dpiscale.h"
 #include "memorydc.h"
 #include "messagefont.h"
 #include "widetext.h"
@@ -17,6 +18,8 @@ namespace {
 // The focused classic frame: this share of the shadow colour over the
 // background, in tenths.
 const int kFocusShadowTenths = 2;
+// The gap under the title line, pixels at 96 DPI.
+const int kTitleGap = 1;
 
 COLORREF MixColor(COLORREF crBase, COLORREF crOver, int nTenths)
 {
@@ -63,6 +66,11 @@ CFont* GetTaskLineFont(CFont* pTitleFont, HWND hWnd, int nLine)
     if (nLine == 0)
         return pTitleFont;
     return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageA(hWnd, WM_GETFONT, 0, 0)));
+}
+
+DrawnGlyph TaskButtonGlyph(BOOL bShield)
+{
+    return DrawnGlyph{bShield ? kTaskShield : kTaskArrow, ScaleToDpi(kTaskGlyphSize)};
 }
 
 void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nCorner, COLORREF crTopLeft,
@@ -176,8 +184,8 @@ BOOL CTaskFace<TTask, TBase>::SplitCaptionLine(TTask* pButton, CDC* pDC, std::ws
     return FALSE;
 }
 
-// The title is pulled up by half its font's leading and followed by one
-// pixel, as DrawButtonText draws it.
+// The title is pulled up by half its font's leading and followed by its gap,
+// as DrawButtonText draws it.
 template <class TTask, class TBase>
 CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
 {
@@ -192,7 +200,7 @@ CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString st
         if (n == 0) {
             TEXTMETRIC tm = {};
             pDC->GetOutputTextMetrics(&tm);
-            size.cy += 1 - (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
+            size.cy += ScaleToDpi(kTitleGap) - (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
         }
         if (pOldFont)
             pDC->SelectObject(pOldFont);
@@ -234,7 +242,7 @@ void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hT
             rcText.top -= (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
         ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcText, nLineFormat | DT_SINGLELINE,
                                         bEnabled, strRaw);
-        rcText.top += TextExtent(pDC, strPlain).cy + (n == 0 ? 1 : 0);
+        rcText.top += TextExtent(pDC, strPlain).cy + (n == 0 ? ScaleToDpi(kTitleGap) : 0);
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }
@@ -307,7 +315,7 @@ void CTaskFace<TTask, TBase>::DrawClassicBackground(TTask* pButton, CDC* pDC, BO
         crOuter = MixColor(crBk, crShadow, kFocusShadowTenths);
     }
     DrawRoundFrame(pDC, r.left, r.top, r.right, r.bottom, 2, crOuter, crOuter);
-    ::InflateRect(prcContent, -4, -4);
+    ::InflateRect(prcContent, -ScaleToDpi(4), -ScaleToDpi(4));
 }
 
 // The rule of the base faces: the parent's control-colour brush unless the

@@ -1,6 +1,6 @@
 #include "zezurizi2_image.h"
 
-#include "imagecontent.h"
+#include "dpiscale.h"
 
 IMPLEMENT_DYNAMIC(CZezuriZI2_Image, CZezuriZI2)
 
@@ -9,8 +9,8 @@ END_MESSAGE_MAP()
 
 CZezuriZI2_Image::CZezuriZI2_Image()
     : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmap(NULL), m_hIcon(NULL), m_hBitmapHot(NULL),
-      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(8),
-      m_nImageGapY(1)
+      m_hIconHot(NULL), m_hBitmapDisabled(NULL), m_hIconDisabled(NULL), m_nImagePos(BS_LEFT),
+      m_nImageGapX(ScaleToDpi(8)), m_nImageGapY(ScaleToDpi(1))
 {
 }
 
@@ -38,6 +38,12 @@ HBITMAP CZezuriZI2_Image::SetHotBitmap(HBITMAP hBitmap)
 void CZezuriZI2_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                          CRect rcText, UINT nFormat, BOOL bEnabled)
 {
+    DrawPictureContent(kNoDrawnGlyph, pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+}
+
+void CZezuriZI2_Image::DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
+                                          CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled)
+{
     DrawImageContent(this, PicturePair{m_hBitmap, m_hIcon}, CFont::FromHandle(m_hFont), pDC, hTheme, uiState,
-                     rcClient, rcContent, rcText, nFormat, bEnabled);
+                     rcClient, rcContent, rcText, nFormat, bEnabled, drawn);
 }

@@ -1,7 +1,9 @@
 // CZezuriZI2_Task: the custom-control command link. A glyph at its left (the
-// picture of CZezuriZI2_Image), a title line in a large font and note lines
-// beneath it in the button's own font, a flat face while idle and a lit one
-// when hot, pressed or defaulted (and, in the classic look, focused).
+// picture of CZezuriZI2_Image; without one, the library's arrow, lighter
+// while the cursor is over it, or the shield after BCM_SETSHIELD), a title
+// line in a large font and note lines beneath it in the button's own font, a
+// flat face while idle and a lit one when hot, pressed or defaulted (and, in
+// the classic look, focused).
 // Created from a dialog template through the window class
 // "CZezuriZI2_Task", or attached to an existing window, a multi-line BUTTON
 // for instance.
@@ -21,6 +23,7 @@ public:
 
     // --- attributes ---
     CFont* m_pTitleFont;  // owned: the font of caption line 0
+    BOOL m_bShield;       // the shield stands in for the arrow (BCM_SETSHIELD)
 
     // --- operations ---
     // Rebuilds the title font: the system message font, its height times
@@ -29,6 +32,10 @@ public:
 
     // --- overridables, the inherited ones in their slots ---
     CSize CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT nFormat) override;
+    // The image button's content, with the library's arrow or shield where
+    // the button has no picture of its own.
+    void DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent, CRect rcText,
+                           UINT nFormat, BOOL bEnabled) override;
     void DrawButtonText(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent, CRect rcText,
                         UINT nFormat, BOOL bEnabled, CString strText) override;
     void DrawThemedBackground(HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, const RECT* prcClient,
@@ -46,5 +53,7 @@ public:
                                 CString* pstrRaw, CString* pstrPlain);
 
 protected:
+    // --- message map and handlers ---
+    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

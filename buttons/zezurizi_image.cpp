@@ -1,6 +1,6 @@
 #include "zezurizi_image.h"
 
-#include "imagecontent.h"
+#include "dpiscale.h"
 
 IMPLEMENT_DYNAMIC(CZezuriZI_Image, CZezuriZI)
 
@@ -9,7 +9,7 @@ END_MESSAGE_MAP()
 
 CZezuriZI_Image::CZezuriZI_Image()
     : m_crTransparent(kNoKeyColor), m_bShadow(FALSE), m_hBitmapHot(NULL), m_hIconHot(NULL), m_hBitmapDisabled(NULL),
-      m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(8), m_nImageGapY(1)
+      m_hIconDisabled(NULL), m_nImagePos(BS_LEFT), m_nImageGapX(ScaleToDpi(8)), m_nImageGapY(ScaleToDpi(1))
 {
 }
 
@@ -28,14 +28,20 @@ HBITMAP CZezuriZI_Image::SetHotBitmap(HBITMAP hBitmap)
 
 // --- overridables ---
 
-// The normal picture is the Button window's own, chosen by its style.
 void CZezuriZI_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                         CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    DrawPictureContent(kNoDrawnGlyph, pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+}
+
+// The normal picture is the Button window's own, chosen by its style.
+void CZezuriZI_Image::DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
+                                         CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled)
 {
     const DWORD dwStyle = GetStyle();
     const PicturePair normal = {
         (dwStyle & BS_BITMAP) ? reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP)) : NULL,
         (dwStyle & BS_ICON) ? reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON)) : NULL};
     DrawImageContent(this, normal, CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), pDC, hTheme,
-                     uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+                     uiState, rcClient, rcContent, rcText, nFormat, bEnabled, drawn);
 }

@@ -45,6 +45,10 @@ public:
     // top-left lies at pt + (2, 2); the block from pt to pt + (cx + 3, cy + 3)
     // is rewritten (its fourth bytes become 0).
     static void DrawImageShadow(CDC* pDC, CDC* pImageDC, CPoint pt, int cx, int cy, COLORREF crKey);
+    // The pt of DrawImageShadow for a picture whose top-left is (x, y): the
+    // silhouette then falls one pixel (at 96 dots per inch, ScaleToDpi of it
+    // elsewhere) right of and below the picture.
+    static CPoint ShadowOrigin(int x, int y);
     // Answers the bitmap's row stride in 32-bit words, 0 on failure, and fills
     // pbmi (room for a BITMAPINFOHEADER and one RGBQUAD: nothing is written
     // past it) with the bitmap's format. With ppBits not NULL, *ppBits gets a

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "dpiscale.h"
 #include "memorydc.h"
 
 namespace {
@@ -24,6 +25,8 @@ const DWORD kRopDestAndNotSource = 0x00220326;
 const COLORREF kShadowColor = RGB(128, 128, 128);
 const int kCanvasMargin = 4;
 const int kKernelRadius = 2;
+// How far the silhouette falls right of and below the picture, pixels.
+const int kShadowOffset = 1;
 const int kKernelSide = 2 * kKernelRadius + 1;
 constexpr int kKernel[kKernelSide][kKernelSide] = {
     {1, 2, 3, 2, 1},
@@ -226,6 +229,13 @@ void CAlphaBlendApi::DrawTransparentImage(CDC* pDC, CDC* pImageDC, int x, int y,
     SetMaskColors(pDC);
     pDC->BitBlt(x, y, cx, cy, mask.Dc(), 0, 0, SRCAND);
     pDC->BitBlt(x, y, cx, cy, &copy, 0, 0, SRCPAINT);
+}
+
+CPoint CAlphaBlendApi::ShadowOrigin(int x, int y)
+{
+    // DrawImageShadow lays the silhouette (kCanvasMargin - kKernelRadius) past pt.
+    const int nOffset = ScaleToDpi(kShadowOffset) - (kCanvasMargin - kKernelRadius);
+    return CPoint(x + nOffset, y + nOffset);
 }
 
 void CAlphaBlendApi::DrawImageShadow(CDC* pDC, CDC* pImageDC, CPoint pt, int cx, int cy, COLORREF crKey)

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "dpiscale.h"
 #include "memorydc.h"
 #include "staticqk_text.h"
 
@@ -81,9 +82,9 @@ void CStaticQK_Image::OnPaint()
     const SIZE size = PictureSize(hBitmap, hIcon);
     const int w = size.cx;
     const int h = size.cy;
-    // The block the shadow darkens: from one pixel above and left of the
-    // picture to three pixels past its right and bottom edges.
-    const CRect under(r.left - 1, r.top - 1, r.left + w + 3, r.top + h + 3);
+    // The block the shadow darkens: cx + 4 by cy + 4 from its origin.
+    const CPoint ptShadow = CAlphaBlendApi::ShadowOrigin(r.left, r.top);
+    const CRect under(ptShadow.x, ptShadow.y, ptShadow.x + w + 4, ptShadow.y + h + 4);
     FillStaticBackground(&dc, under, hbrParent, m_bCustomBkColor, m_crBkColor);
     if (w <= 0 || h <= 0)
         return;
@@ -108,7 +109,7 @@ void CStaticQK_Image::OnPaint()
         return;
     }
     if (m_bShadow)
-        m_alphaBlend.DrawImageShadow(&dc, &imageDC, CPoint(r.left - 1, r.top - 1), w, h, key);
+        m_alphaBlend.DrawImageShadow(&dc, &imageDC, ptShadow, w, h, key);
     if (hIcon)
         dc.DrawState(CPoint(r.left, r.top), CSize(w, h), hIcon, DSS_NORMAL);
     else
@@ -123,6 +124,19 @@ void DestroyWithTemplatePicture(CStatic& picture)
     picture.DestroyWindow();
     if (hPicture && ::GetObjectType(hPicture) == OBJ_BITMAP)
         ::DeleteObject(hPicture);
+}
+
+void ShowTemplatePictureAtDpi(CStatic& picture, UINT nID)
+{
+    if (DisplayDpi() == kDesignDpi || !picture.GetSafeHwnd() || !picture.GetBitmap())
+        return;
+    const HINSTANCE hModule = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(picture.m_hWnd, GWLP_HINSTANCE));
+    const HBITMAP hScaled = LoadBitmapAtDpi(hModule, nID);
+    if (!hScaled)
+        return;
+    const HBITMAP hTemplate = picture.SetBitmap(hScaled);
+    if (hTemplate && hTemplate != hScaled && ::GetObjectType(hTemplate) == OBJ_BITMAP)
+        ::DeleteObject(hTemplate);
 }
 
 void CStaticQK_Image::OnSysColorChange()

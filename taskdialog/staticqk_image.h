@@ -37,3 +37,10 @@ protected:
 // template: the system's static keeps that bitmap, so without this every
 // dialog would leak one. Deleted once, and only while it is still a bitmap.
 void DestroyWithTemplatePicture(CStatic& picture);
+
+// Shows bitmap resource nID in a picture control that holds the bitmap its
+// dialog template loaded, at the display's resolution (nothing changes at
+// 96 DPI): the resource is read from the control's module, as the template's
+// was; the template's bitmap is deleted, and the new one is left for
+// DestroyWithTemplatePicture. A repeated WM_INITDIALOG shows the same again.
+void ShowTemplatePictureAtDpi(CStatic& picture, UINT nID);

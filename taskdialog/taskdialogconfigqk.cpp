@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buttonpaint.h"
+#include "dpiscale.h"
 #include "widetext.h"
 #include "zezurizi2_task.h"
 
@@ -91,11 +92,13 @@ const int kQuietSeparatorID = 0xFFFE;
 // Radio buttons get ids of their own so that the dialog manager's search for
 // a button's id cannot find one of them.
 const WORD kFirstRadioID = 0xE000;
-const int kMainIconSize = 32;
-// The frame of a command link, in pixels: the larger of its themed and its
-// classic inset.
+// The sizes the display asks the icons at: 32 and 16 pixels at 96 DPI. A
+// system icon is loaded at that size, not stretched to it.
+int MainIconPixels() { return ::GetSystemMetrics(SM_CXICON); }
+int FooterIconPixels() { return ::GetSystemMetrics(SM_CXSMICON); }
+// The frame of a command link, in pixels at 96 DPI: the larger of its
+// themed and its classic inset.
 const int kLinkFrame = 4;
-const int kFooterIconPixels = 16;
 // The callback's timer, and how often it ticks, in milliseconds.
 const UINT_PTR kCallbackTimerID = 0x5444;
 const UINT kCallbackTimerPeriod = 200;
@@ -119,7 +122,7 @@ const DWORD kRtlExStyle = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT;
 int LinkTextHeight(CZezuriZI2_Task& link, int cx)
 {
     CClientDC dc(&link);
-    const CRect rcText(0, 0, std::max(cx - 2 * (kLinkFrame + link.m_nMarginX), 1), 0);
+    const CRect rcText(0, 0, std::max(cx - 2 * (ScaleToDpi(kLinkFrame) + link.m_nMarginX), 1), 0);
     const HGDIOBJ hOldFont = link.m_hFont ? ::SelectObject(dc.GetSafeHdc(), link.m_hFont) : nullptr;
     CString strCaption;
     link.GetWindowText(strCaption);
@@ -223,8 +226,9 @@ void CTaskDialogConfigQK::ReadConfig()
     m_buttons.clear();
     m_radios.clear();
     CollectButtons();
-    m_hIcon = LoadIconFrom(m_config.pszMainIcon, m_config.hMainIcon, TDF_USE_HICON_MAIN, kMainIconSize);
-    m_hFooterIcon = LoadIconFrom(m_config.pszFooterIcon, m_config.hFooterIcon, TDF_USE_HICON_FOOTER, kFooterIconPixels);
+    m_hIcon = LoadIconFrom(m_config.pszMainIcon, m_config.hMainIcon, TDF_USE_HICON_MAIN, MainIconPixels());
+    m_hFooterIcon =
+        LoadIconFrom(m_config.pszFooterIcon, m_config.hFooterIcon, TDF_USE_HICON_FOOTER, FooterIconPixels());
 }
 
 // A text given as a resource id is a string of the structure's module.
@@ -641,9 +645,9 @@ void CTaskDialogConfigQK::FitLinks()
         CRect rc;
         pLink->GetWindowRect(&rc);
         const int cyText = LinkTextHeight(*pLink, rc.Width());
-        if (cyText <= rc.Height() - 2 * kLinkFrame)
+        if (cyText <= rc.Height() - 2 * ScaleToDpi(kLinkFrame))
             continue;
-        const int cyLink = cyText + 2 * (kLinkFrame + pLink->m_nMarginY);
+        const int cyLink = cyText + 2 * (ScaleToDpi(kLinkFrame) + pLink->m_nMarginY);
         pLink->SetWindowPos(nullptr, 0, 0, rc.Width(), cyLink, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         Grow(rc.bottom, cyLink - rc.Height());
     }
@@ -994,13 +998,13 @@ LRESULT CTaskDialogConfigQK::OnUpdateIcon(WPARAM wParam, LPARAM lParam)
     const PCWSTR psz = reinterpret_cast<PCWSTR>(lParam);
     const HICON hGiven = reinterpret_cast<HICON>(lParam);
     if (wParam == TDIE_ICON_MAIN && m_picture.GetSafeHwnd()) {
-        m_hIcon = LoadIconFrom(psz, hGiven, TDF_USE_HICON_MAIN, kMainIconSize);
+        m_hIcon = LoadIconFrom(psz, hGiven, TDF_USE_HICON_MAIN, MainIconPixels());
         m_picture.m_bShadow = (m_config.dwFlags & TDF_USE_HICON_MAIN) || !IS_INTRESOURCE(psz) ||
                               reinterpret_cast<UINT_PTR>(psz) <= 0xFF00;
         m_picture.SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(m_hIcon));
         m_picture.Invalidate();
     } else if (wParam == TDIE_ICON_FOOTER && m_hFooterPicture) {
-        m_hFooterIcon = LoadIconFrom(psz, hGiven, TDF_USE_HICON_FOOTER, kFooterIconPixels);
+        m_hFooterIcon = LoadIconFrom(psz, hGiven, TDF_USE_HICON_FOOTER, FooterIconPixels());
         ::SendMessageW(m_hFooterPicture, STM_SETICON, reinterpret_cast<WPARAM>(m_hFooterIcon), 0);
     }
     return 0;

@@ -409,10 +409,14 @@ BOOL CTaskDialogQK::OnInitDialog()
         HDC hdc = ::GetDC(m_hWnd);
         CDC* pDC = CDC::FromHandle(hdc);
         const int nWorkBottom = WorkAreaBottom();
-        if (m_picture.SubclassDlgItem(m_nSeparatorID - 1, this) && IsSystemIcon(m_pszIcon)) {
-            // The system's own icons carry their shading already.
-            m_picture.m_bShadow = FALSE;
-            m_picture.Invalidate();
+        if (m_picture.SubclassDlgItem(m_nSeparatorID - 1, this)) {
+            if (IsSystemIcon(m_pszIcon)) {
+                // The system's own icons carry their shading already.
+                m_picture.m_bShadow = FALSE;
+                m_picture.Invalidate();
+            } else {
+                ShowTemplatePictureAtDpi(m_picture, static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_pszIcon)));
+            }
         }
         if (m_mainInstruction.SubclassDlgItem(m_nSeparatorID - 2, this)) {
             m_mainInstruction.SetFontScale(kTaskDialogInstructionFontScale);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "dpiscale.h"
 #include "memorydc.h"
 
 namespace {
 
-// In pixels.
+// In pixels at 96 DPI, ScaleToDpi of them elsewhere.
 const int kGlyphMaxSize = 19;
 const int kLabelGap = 5;
 const int kChevronHalfWidth = 3;
@@ -71,17 +72,18 @@ void CTaskExpanderQK::DrawItem(LPDRAWITEMSTRUCT pDraw)
                       reinterpret_cast<LPARAM>(m_hWnd)));
     ::FillRect(dc.GetSafeHdc(), &rcItem, hbr ? hbr : ::GetSysColorBrush(COLOR_BTNFACE));
 
-    const int cyGlyph = std::min(kGlyphMaxSize, rcItem.Height());
+    const int cyGlyph = std::min(ScaleToDpi(kGlyphMaxSize), rcItem.Height());
     const CRect rcGlyph(rcItem.left, rcItem.top + (rcItem.Height() - cyGlyph) / 2, rcItem.left + cyGlyph,
                         rcItem.top + (rcItem.Height() - cyGlyph) / 2 + cyGlyph);
     DrawGlyph(&dc, rcGlyph, pDraw->itemState);
-    DrawLabel(&dc, CRect(rcGlyph.right + kLabelGap, rcItem.top, rcItem.right, rcItem.bottom), pDraw->itemState);
+    DrawLabel(&dc, CRect(rcGlyph.right + ScaleToDpi(kLabelGap), rcItem.top, rcItem.right, rcItem.bottom),
+              pDraw->itemState);
 }
 
 void CTaskExpanderQK::DrawGlyph(CDC* pDC, const CRect& rc, UINT nState) const
 {
     const HDC hdc = pDC->GetSafeHdc();
-    const HPEN hBorder = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
+    const HPEN hBorder = ::CreatePen(PS_SOLID, ScaleToDpi(1), ::GetSysColor(COLOR_BTNSHADOW));
     const HBRUSH hFill = ::CreateSolidBrush(GlyphFill(nState));
     const HGDIOBJ hOldPen = ::SelectObject(hdc, hBorder);
     const HGDIOBJ hOldBrush = ::SelectObject(hdc, hFill);
@@ -90,12 +92,12 @@ void CTaskExpanderQK::DrawGlyph(CDC* pDC, const CRect& rc, UINT nState) const
     // The chevron: down while collapsed (there is more to see), up while
     // expanded.
     const COLORREF crMark = ::GetSysColor(nState & ODS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT);
-    const HPEN hMark = ::CreatePen(PS_SOLID, kChevronPen, crMark);
+    const HPEN hMark = ::CreatePen(PS_SOLID, ScaleToDpi(kChevronPen), crMark);
     ::SelectObject(hdc, hMark);
     const int cx = (rc.left + rc.right) / 2;
     const int cy = (rc.top + rc.bottom) / 2;
     const int s = m_bExpanded ? -1 : 1;
-    const int h = kChevronHalfWidth;
+    const int h = ScaleToDpi(kChevronHalfWidth);
     // The last point lies one pixel further out: a line leaves its end undrawn.
     const POINT pts[3] = {{cx - h, cy - s * (h / 2 + 1)}, {cx, cy + s * (h / 2)}, {cx + h + 1, cy - s * (h / 2 + 2)}};
     ::Polyline(hdc, pts, 3);

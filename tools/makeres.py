@@ -159,7 +159,8 @@ def show(name, rows, key):
 
 def main():
     picture = emblem(32)
-    icons = [(32, emblem(32)), (16, emblem(16))]
+    # 40 and 48 pixels are the icon's size at 120 and 144 dots per inch.
+    icons = [(32, emblem(32)), (16, emblem(16)), (40, emblem(40)), (48, emblem(48))]
     normal, hot = arrow(ARROW_GREEN), arrow(ARROW_GREEN_HOT)
     files = {
         "picture.bmp": picture_bmp(picture),

@@ -1,5 +1,6 @@
 #include "gallerydlg.h"
 
+#include "dpiscale.h"
 #include "invalidateifwindow.h"
 #include "resource.h"
 #include "zezurizi2_menu.h"
@@ -7,16 +8,14 @@
 
 namespace {
 
-HBITMAP LoadPicture(UINT nID)
-{
-    return static_cast<HBITMAP>(::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(nID), IMAGE_BITMAP, 0, 0,
-                                             LR_DEFAULTCOLOR));
-}
+HBITMAP LoadPicture(UINT nID) { return LoadBitmapAtDpi(AfxGetInstanceHandle(), nID); }
 
-// Not shared: the custom image button destroys its icon.
+// Not shared: the custom image button destroys its icon. At the size the
+// display asks for, as LoadIcon loads the owner-draw column's.
 HICON LoadOwnAppIcon()
 {
-    return static_cast<HICON>(::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 32, 32, 0));
+    return static_cast<HICON>(
+        ::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
 }
 
 BOOL IsGalleryButton(int nID)

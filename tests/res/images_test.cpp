@@ -237,7 +237,9 @@ struct GroupIconEntry {
 #pragma pack(pop)
 static_assert(sizeof(GroupIconEntry) == 14, "icon group entries are packed");
 
-const int kIconSizes[] = {32, 16};
+// At 96 dots per inch, then at 120 and 144.
+const int kIconSizes[] = {32, 16, 40, 48};
+const int kIconCount = sizeof kIconSizes / sizeof kIconSizes[0];
 
 TEST(Icon, GroupHoldsOneImageOfEachSize)
 {
@@ -246,8 +248,8 @@ TEST(Icon, GroupHoldsOneImageOfEachSize)
     const WORD* dir = reinterpret_cast<const WORD*>(group.data);
     EXPECT_EQ(0, dir[0]);
     EXPECT_EQ(1, dir[1]) << "icons, not cursors";
-    ASSERT_EQ(2, dir[2]);
-    ASSERT_EQ(6 + 2 * sizeof(GroupIconEntry), group.size);
+    ASSERT_EQ(kIconCount, dir[2]);
+    ASSERT_EQ(6 + kIconCount * sizeof(GroupIconEntry), group.size);
     const GroupIconEntry* entries = reinterpret_cast<const GroupIconEntry*>(group.data + 6);
     for (int size : kIconSizes) {
         SCOPED_TRACE(size);
@@ -260,13 +262,13 @@ TEST(Icon, GroupHoldsOneImageOfEachSize)
         EXPECT_EQ(2 * size, h->biHeight) << "colour and mask";
         EXPECT_EQ(8, h->biBitCount);
         bool listed = false;
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < kIconCount; ++i)
             listed = listed || (entries[i].id == id && entries[i].width == size && entries[i].bytes == image.size);
         EXPECT_TRUE(listed);
     }
 }
 
-TEST(Icon, LoadsAtBothSizesWithATransparentCorner)
+TEST(Icon, LoadsAtEverySizeWithATransparentCorner)
 {
     for (int size : kIconSizes) {
         SCOPED_TRACE(size);

@@ -95,6 +95,16 @@ public:
         Fill(rc, c);
     }
 
+    // Copies bitmap hBitmap, which no context holds, to the top-left corner.
+    void CopyFrom(HBITMAP hBitmap)
+    {
+        HDC src = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(src, hBitmap);
+        BitBlt(m_hDC, 0, 0, m_cx, m_cy, src, 0, 0, SRCCOPY);
+        SelectObject(src, old);
+        DeleteDC(src);
+    }
+
     // How many pixels outside rc differ from c.
     int CountOtherThan(COLORREF c, const RECT& rc) const
     {

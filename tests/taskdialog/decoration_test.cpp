@@ -496,11 +496,7 @@ Picture ReadPicture(HBITMAP hBitmap)
     p.cx = bm.bmWidth;
     p.cy = bm.bmHeight;
     zz::Dib dib(p.cx, p.cy);
-    HDC src = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(src, hBitmap);
-    BitBlt(dib.Dc(), 0, 0, p.cx, p.cy, src, 0, 0, SRCCOPY);
-    SelectObject(src, old);
-    DeleteDC(src);
+    dib.CopyFrom(hBitmap);
     for (int y = 0; y < p.cy; ++y)
         for (int x = 0; x < p.cx; ++x)
             p.pixels.push_back(dib.Pixel(x, y));
