@@ -177,6 +177,7 @@ CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
     : CTaskDialogQK(CWnd::FromHandle(config.hwndParent)),
       m_config(config),
       m_bWritten(FALSE),
+      m_bCreated(FALSE),
       m_hSeparator(nullptr),
       m_hProgress(nullptr),
       m_hVerification(nullptr),
@@ -474,6 +475,7 @@ void CTaskDialogConfigQK::AppendControl(PCWSTR pszClass, DWORD dwStyle, short x,
 
 BOOL CTaskDialogConfigQK::OnInitDialog()
 {
+    m_bCreated = TRUE;
     m_dwTimerStart = GetTickCount();
     InitPage();
     Notify(TDN_DIALOG_CONSTRUCTED, 0, 0);
@@ -543,13 +545,17 @@ void CTaskDialogConfigQK::InitPage()
         SetTimer(kCallbackTimerID, kCallbackTimerPeriod, nullptr);
 }
 
-// After the callback has heard of the new page: its default radio button.
+// After the callback has heard of the new page: its default radio button,
+// the one given or else the first; TDF_NO_DEFAULT_RADIO_BUTTON stops only
+// the first from being taken.
 void CTaskDialogConfigQK::SelectDefaults()
 {
-    if (!m_radios.empty() && !(m_config.dwFlags & TDF_NO_DEFAULT_RADIO_BUTTON)) {
-        Control* p = Find(m_radios, m_config.nDefaultRadioButton);
-        ClickRadio(p ? *p : m_radios.front());
-    }
+    if (m_radios.empty())
+        return;
+    if (Control* p = Find(m_radios, m_config.nDefaultRadioButton))
+        ClickRadio(*p);
+    else if (!(m_config.dwFlags & TDF_NO_DEFAULT_RADIO_BUTTON))
+        ClickRadio(m_radios.front());
 }
 
 // A text area in the font of the content, grown to its text.
@@ -830,8 +836,12 @@ BOOL CTaskDialogConfigQK::OnCommand(WPARAM wParam, LPARAM lParam)
     for (const Control& b : m_buttons)
         if (static_cast<WORD>(b.nID) == nID && ::IsWindowEnabled(b.hWnd)) {
             ClickButton(b.nID);
-            break;
+            return TRUE;
         }
+    // The dialog manager's Enter without a default button, or a caller's
+    // IDOK: without an OK it clicks the first button.
+    if (nID == IDOK && !hFrom && !Find(m_buttons, IDOK))
+        ClickButton(m_buttons.front().nID);
     return TRUE;
 }
 
@@ -1011,8 +1021,9 @@ LRESULT CTaskDialogConfigQK::OnUpdateIcon(WPARAM wParam, LPARAM lParam)
 // dialog manager would, then the page is set up as at the start.
 LRESULT CTaskDialogConfigQK::OnNavigatePage(WPARAM, LPARAM lParam)
 {
+    // The system's function does not look at the new page's cbSize.
     const TASKDIALOGCONFIG* pConfig = reinterpret_cast<const TASKDIALOGCONFIG*>(lParam);
-    if (!pConfig || pConfig->cbSize != sizeof(TASKDIALOGCONFIG))
+    if (!pConfig)
         return 0;
     KillTimer(kCallbackTimerID);
     m_config = *pConfig;

@@ -49,6 +49,17 @@ HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
 
 HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
 
+// A command of IDOK that no button sent, as the dialog manager sends for
+// Enter without a default, after one of an id that no control has.
+HRESULT PostIdOk(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED) {
+        PostMessageW(h, WM_COMMAND, MAKEWPARAM(777, BN_CLICKED), 0);
+        PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    return S_OK;
+}
+
 HRESULT RecordOk(HWND h, UINT n, WPARAM, Recording& r)
 {
     if (n == TDN_CREATED) {
@@ -62,6 +73,7 @@ TASKDIALOG_BUTTON kIdCancel[] = {{IDCANCEL, L"Two"}, {IDOK, L"One"}};
 TASKDIALOG_BUTTON kOddIds[] = {{251, L"Odd"}, {253, L"Odder"}, {255, L"Oddest"}, {0xE000, L"Beyond"}};
 TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
 TASKDIALOG_BUTTON kRadios[] = {{20, L"Twenty"}, {21, L"Twenty-one"}, {-3, L"Minus three"}};
+TASKDIALOG_BUTTON kMinusOne[] = {{5, L"Five"}, {-1, L"Minus one"}};
 
 
 void Plain(TASKDIALOGCONFIG&) {}
@@ -138,12 +150,37 @@ const SequenceCase kCases[] = {
      "constructed created focus=-5 def=-5 ok=0 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
     {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    // The one id that a failed run answers too.
+    {"DefaultButtonMinusOne",
+     [](TASKDIALOGCONFIG& c) {
+         c.pButtons = kMinusOne;
+         c.cButtons = 2;
+         c.nDefaultButton = -1;
+     },
+     Enter, "constructed created focus=-1 def=-1 button=-1 destroyed | hr=0 button=-1 radio=0 verification=0"},
+    // Without an OK, IDOK clicks the first button; an id that names no
+    // button does nothing.
+    {"IdOkWithoutOkClicksTheFirst",
+     [](TASKDIALOGCONFIG& c) { Custom(c); c.dwCommonButtons = TDCBF_CANCEL_BUTTON; c.nDefaultButton = IDCANCEL; },
+     PostIdOk, "constructed created focus=2 def=2 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
+    {"IdOkWithoutOkClicksTheFirstLink",
+     [](TASKDIALOGCONFIG& c) {
+         Custom(c);
+         c.dwFlags = TDF_USE_COMMAND_LINKS;
+         c.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+         c.nDefaultButton = IDCANCEL;
+     },
+     PostIdOk, "constructed created focus=2 def=2 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
     {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
     {"DefaultRadio", [](TASKDIALOGCONFIG& c) { Radios(c); c.nDefaultRadioButton = -3; }, Nothing, "constructed created focus=-5 def=-5 radio=-3 destroyed | hr=0 button=4242 radio=-3 verification=0"},
     {"UnknownDefaultRadio", [](TASKDIALOGCONFIG& c) { Radios(c); c.nDefaultRadioButton = 99; }, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
     {"NoDefaultRadioVerificationChecked",
      [](TASKDIALOGCONFIG& c) { Radios(c); c.dwFlags = TDF_NO_DEFAULT_RADIO_BUTTON | TDF_VERIFICATION_FLAG_CHECKED; },
      Nothing, "constructed created focus=-5 def=-5 destroyed | hr=0 button=4242 radio=0 verification=1"},
+    // The flag keeps only the first radio button from being chosen.
+    {"NoDefaultRadioTakesTheOneGiven",
+     [](TASKDIALOGCONFIG& c) { Radios(c); c.dwFlags = TDF_NO_DEFAULT_RADIO_BUTTON; c.nDefaultRadioButton = 21; },
+     Nothing, "constructed created focus=-5 def=-5 radio=21 destroyed | hr=0 button=4242 radio=21 verification=0"},
     {"ClickMessages", Radios,
      [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
          if (n == TDN_CREATED) {
