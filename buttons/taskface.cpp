@@ -232,9 +232,15 @@ void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hT
         pDC->GetOutputTextMetrics(&tm);
         if (n == 0)
             rcText.top -= (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
-        ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcText, nLineFormat | DT_SINGLELINE,
+        // A caption a little taller than the content rectangle reaches into
+        // the margins, as the task dialog sizes its command links; the
+        // rectangle the line is drawn in, which clips it, holds it whole.
+        const int cyLine = TextExtent(pDC, strPlain).cy;
+        CRect rcLine(rcText);
+        rcLine.bottom = std::max(rcLine.bottom, rcLine.top + cyLine);
+        ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcLine, nLineFormat | DT_SINGLELINE,
                                         bEnabled, strRaw);
-        rcText.top += TextExtent(pDC, strPlain).cy + (n == 0 ? 1 : 0);
+        rcText.top += cyLine + (n == 0 ? 1 : 0);
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }

@@ -724,6 +724,85 @@ TEST(TaskDialogIndirect, CommandLinksGrowToTheirCaption)
     }
 }
 
+// The heights of the runs of rows that hold dark pixels, top to bottom,
+// within the columns [x0, x1) and the rows [y0, y1).
+std::vector<int> InkRuns(const zz::Dib& dib, int x0, int x1, int y0, int y1)
+{
+    std::vector<int> runs;
+    bool bInRun = false;
+    for (int y = y0; y < y1; ++y) {
+        bool bInk = false;
+        for (int x = x0; x < x1 && !bInk; ++x) {
+            const COLORREF c = dib.Pixel(x, y);
+            bInk = GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+        }
+        if (bInk && !bInRun)
+            runs.push_back(0);
+        if (bInk)
+            ++runs.back();
+        bInRun = bInk;
+    }
+    return runs;
+}
+
+const wchar_t kDescenders[] = L"gpy gpy gpy gpy gpy gpy gpy gpy gpy gpy gpy";
+std::vector<std::vector<int>> g_noteRuns;
+int g_descenderHeight;
+
+// The note lines of the links 102 and 103 as the screen shows them, and the
+// height of the same text drawn whole in the dialog's font, the links' font.
+void CALLBACK LookAtNotes(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (int nID : {102, 103}) {
+        HWND link = GetDlgItem(h, nID);
+        RECT rc = {};
+        GetClientRect(link, &rc);
+        zz::Dib dib(rc.right, rc.bottom);
+        HDC dc = GetDC(link);
+        BitBlt(dib.Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+        ReleaseDC(link, dc);
+        // Right of the glyph and the title, inside the frame.
+        g_noteRuns.push_back(InkRuns(dib, rc.right / 3, rc.right - 8, 4, rc.bottom - 4));
+        if (nID == 102) {
+            zz::Dib whole(rc.right, rc.bottom);
+            HGDIOBJ old = SelectObject(whole.Dc(), reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+            RECT rcWhole = {0, 0, rc.right, rc.bottom};
+            DrawTextW(whole.Dc(), kDescenders, -1, &rcWhole, DT_SINGLELINE | DT_NOCLIP);
+            SelectObject(whole.Dc(), old);
+            const std::vector<int> runs = InkRuns(whole, 0, rc.right, 0, rc.bottom);
+            g_descenderHeight = runs.size() == 1 ? runs[0] : -1;
+        }
+    }
+    PostMessageW(h, TDM_CLICK_BUTTON, IDCANCEL, 0);
+}
+
+// The notes of command links lose no row of their descenders, one note line
+// or two; the title has none, and stands right of the columns looked at.
+TEST(TaskDialogIndirect, CommandLinkNotesAreDrawnWhole)
+{
+    const std::wstring note1 = std::wstring(L"T\n") + kDescenders;
+    const std::wstring note2 = note1 + L"\n" + kDescenders;
+    TASKDIALOG_BUTTON links[] = {{101, L"First\nFocused"}, {102, note1.c_str()}, {103, note2.c_str()}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszMainInstruction = L"Notes";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pButtons = links;
+    config.cButtons = 3;
+    g_noteRuns.clear();
+    RunThrough(OurFunction, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+        if (n == TDN_CREATED)
+            SetTimer(h, 1, 200, LookAtNotes);
+        return S_OK;
+    });
+    ASSERT_GT(g_descenderHeight, 5);
+    const std::vector<std::vector<int>> expected = {{g_descenderHeight}, {g_descenderHeight, g_descenderHeight}};
+    EXPECT_EQ(expected, g_noteRuns);
+}
+
 HRESULT RecordIcon(HWND h, UINT n, WPARAM, Recording& r)
 {
     if (n != TDN_CREATED)
