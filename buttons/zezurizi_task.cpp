@@ -82,9 +82,10 @@ BOOL CZezuriZI_Task::GetCaptionLine(CDC* pDC, CString strCaption, RECT rcText, U
 
 // --- message handlers ---
 
+// Answers 0, as the system's button of the common controls 6 does here.
 LRESULT CZezuriZI_Task::OnSetShield(WPARAM, LPARAM lParam)
 {
     m_bShield = lParam != 0;
     InvalidateIfWindow(m_hWnd);
-    return TRUE;
+    return 0;
 }
