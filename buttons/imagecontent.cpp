@@ -9,19 +9,25 @@ namespace {
 
 BOOL IsSet(PicturePair pair) { return pair.hBitmap || pair.hIcon; }
 
+// The key colour of a drawn glyph's image context.
+const COLORREF kGlyphKey = RGB(255, 0, 255);
+
 struct ChosenPicture
 {
     PicturePair pair;
     BOOL bEngraved;  // disabled without a disabled pair of its own
+    TaskGlyph glyph; // drawn in place of an empty pair
+    BOOL bHotGlyph;
 };
 
 ChosenPicture ChoosePicture(DWORD dwStyle, BOOL bHot, PicturePair normal, PicturePair hot, PicturePair disabled)
 {
     if (dwStyle & WS_DISABLED)
-        return IsSet(disabled) ? ChosenPicture{disabled, FALSE} : ChosenPicture{normal, TRUE};
+        return IsSet(disabled) ? ChosenPicture{disabled, FALSE, kNoTaskGlyph, FALSE}
+                               : ChosenPicture{normal, TRUE, kNoTaskGlyph, FALSE};
     if (bHot && IsSet(hot))
-        return ChosenPicture{hot, FALSE};
-    return ChosenPicture{normal, FALSE};
+        return ChosenPicture{hot, FALSE, kNoTaskGlyph, FALSE};
+    return ChosenPicture{normal, FALSE, kNoTaskGlyph, FALSE};
 }
 
 CSize BitmapSize(HBITMAP hBitmap)
@@ -119,6 +125,8 @@ void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CP
     if (!image.CreateCompatibleBitmap(pDC, size.cx, size.cy))
         return;
     CMemoryDC imageDC(pDC->GetSafeHdc(), &image);
+    if (picture.glyph != kNoTaskGlyph)
+        crTransparent = kGlyphKey;
     imageDC.FillSolidRect(0, 0, size.cx, size.cy, crTransparent == kNoKeyColor ? crBkColor : crTransparent);
     const HBITMAP hBitmap = picture.pair.hBitmap;
     const HICON hIcon = picture.pair.hIcon;
@@ -126,6 +134,8 @@ void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CP
         imageDC.DrawState(CPoint(0, 0), size, hBitmap, 0);
     if (hIcon)
         imageDC.DrawState(CPoint(0, 0), size, hIcon, 0);
+    if (picture.glyph != kNoTaskGlyph)
+        DrawTaskGlyph(imageDC.GetSafeHdc(), 0, 0, size.cx, picture.glyph, picture.bHotGlyph);
     const COLORREF crKey = crTransparent == kNoKeyColor ? imageDC.GetPixel(0, 0) : crTransparent;
 
     if (picture.bEngraved) {
@@ -164,12 +174,17 @@ HBITMAP ReplacePairBitmap(HBITMAP* phBitmap, HICON* phIcon, HBITMAP hBitmap, HWN
 
 template <class TImageButton>
 void DrawImageContent(TImageButton* pButton, PicturePair normal, CFont* pLabelFont, CDC* pDC, HTHEME hTheme,
-                      UINT uiState, CRect rcClient, CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled)
+                      UINT uiState, CRect rcClient, CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled,
+                      DrawnGlyph drawn)
 {
     TImageButton& b = *pButton;
-    const ChosenPicture picture = ChoosePicture(b.GetStyle(), b.m_bHot, normal, {b.m_hBitmapHot, b.m_hIconHot},
-                                                {b.m_hBitmapDisabled, b.m_hIconDisabled});
-    const CSize size = PictureSize(picture.pair);
+    ChosenPicture picture = ChoosePicture(b.GetStyle(), b.m_bHot, normal, {b.m_hBitmapHot, b.m_hIconHot},
+                                          {b.m_hBitmapDisabled, b.m_hIconDisabled});
+    if (!IsSet(picture.pair) && drawn.glyph != kNoTaskGlyph) {
+        picture.glyph = drawn.glyph;
+        picture.bHotGlyph = b.m_bHot && !picture.bEngraved;
+    }
+    const CSize size = picture.glyph != kNoTaskGlyph ? CSize(drawn.nSize, drawn.nSize) : PictureSize(picture.pair);
 
     CString strText;
     b.GetWindowText(strText);
@@ -190,6 +205,6 @@ void DrawImageContent(TImageButton* pButton, PicturePair normal, CFont* pLabelFo
 }
 
 template void DrawImageContent<CZezuriZI2_Image>(CZezuriZI2_Image*, PicturePair, CFont*, CDC*, HTHEME, UINT, CRect,
-                                                 CRect, CRect, UINT, BOOL);
+                                                 CRect, CRect, UINT, BOOL, DrawnGlyph);
 template void DrawImageContent<CZezuriZI_Image>(CZezuriZI_Image*, PicturePair, CFont*, CDC*, HTHEME, UINT, CRect,
-                                                CRect, CRect, UINT, BOOL);
+                                                CRect, CRect, UINT, BOOL, DrawnGlyph);

@@ -7,6 +7,8 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+#include "taskglyph.h"
+
 // Key colour value meaning that none is set: the picture is drawn over the
 // button's background colour and its top-left pixel becomes the key.
 const COLORREF kNoKeyColor = 0xFFFFFFFF;
@@ -24,9 +26,21 @@ void ReleasePicturePair(HBITMAP hBitmap, HICON hIcon);
 // hWnd; answers the previous bitmap, which the button no longer owns.
 HBITMAP ReplacePairBitmap(HBITMAP* phBitmap, HICON* phIcon, HBITMAP hBitmap, HWND hWnd);
 
+// A glyph drawn by code that stands in for an empty normal pair, with its
+// size in pixels.
+struct DrawnGlyph
+{
+    TaskGlyph glyph;
+    int nSize;
+};
+const DrawnGlyph kNoDrawnGlyph = {kNoTaskGlyph, 0};
+
 // The content hook of both flavours: the window text beside the picture.
 // pLabelFont is selected for the text (NULL keeps pDC's font); the button's
-// CalcTextSize and DrawButtonText hooks measure and draw the text.
+// CalcTextSize and DrawButtonText hooks measure and draw the text. Where
+// neither the normal pair nor the pair of the moment is set, drawn takes the
+// picture's place (in its hot form while the cursor is over the button).
 template <class TImageButton>
 void DrawImageContent(TImageButton* pButton, PicturePair normal, CFont* pLabelFont, CDC* pDC, HTHEME hTheme,
-                      UINT uiState, CRect rcClient, CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled);
+                      UINT uiState, CRect rcClient, CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled,
+                      DrawnGlyph drawn = kNoDrawnGlyph);

@@ -39,6 +39,17 @@ CSize TextExtent(CDC* pDC, const std::wstring& str)
     return CSize(size);
 }
 
+// The caption that is drawn: a command link's note set by message follows
+// the window text.
+std::wstring DrawnCaption(CZezuriZI2_Task& button, const CString& strText)
+{
+    return button.WithNote(WidenAsWindowText(button.m_hWnd, strText));
+}
+std::wstring DrawnCaption(CZezuriZI_Task& button, const CString& strText)
+{
+    return WidenAsWindowText(button.m_hWnd, strText);
+}
+
 // The flavour whose base hook draws a line.
 CZezuriZI2& Flavour(CZezuriZI2& button) { return button; }
 CZezuriZI& Flavour(CZezuriZI& button) { return button; }
@@ -64,6 +75,8 @@ CFont* GetTaskLineFont(CFont* pTitleFont, HWND hWnd, int nLine)
         return pTitleFont;
     return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageA(hWnd, WM_GETFONT, 0, 0)));
 }
+
+DrawnGlyph TaskButtonGlyph(BOOL bShield) { return DrawnGlyph{bShield ? kTaskShield : kTaskArrow, kTaskGlyphSize}; }
 
 void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nCorner, COLORREF crTopLeft,
                     COLORREF crBottomRight)
@@ -181,7 +194,7 @@ BOOL CTaskFace<TTask, TBase>::SplitCaptionLine(TTask* pButton, CDC* pDC, std::ws
 template <class TTask, class TBase>
 CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
 {
-    const std::wstring strCaption = WidenAsWindowText(pButton->m_hWnd, strText);
+    const std::wstring strCaption = DrawnCaption(*pButton, strText);
     CSize size(0, 0);
     std::wstring strPlain;
     for (int n = 0; SplitCaptionLine(pButton, pDC, strCaption, rcBounds, nFormat, n, NULL, &strPlain); ++n) {
@@ -206,7 +219,7 @@ template <class TTask, class TBase>
 void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hTheme, UINT uiState, CRect, CRect,
                                              CRect rcText, UINT nFormat, BOOL bEnabled, CString strText)
 {
-    const std::wstring strCaption = WidenAsWindowText(pButton->m_hWnd, strText);
+    const std::wstring strCaption = DrawnCaption(*pButton, strText);
     if (nFormat & DT_SINGLELINE)
         strText.Replace('\n', ' ');
     const int nHeight = pButton->CalcTextSize(pDC, strText, rcText, nFormat).cy;

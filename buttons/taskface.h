@@ -9,11 +9,16 @@
 
 #include <string>
 
+#include "imagecontent.h"
+
 // A new title font, the system message font with its height times dScale;
 // NULL when it cannot be allocated.
 CFont* CreateTitleFont(double dScale);
 // Line 0: pTitleFont; any other line: hWnd's WM_GETFONT font, NULL for none.
 CFont* GetTaskLineFont(CFont* pTitleFont, HWND hWnd, int nLine);
+// The glyph a task button draws where it has no picture of its own: the
+// arrow, or the shield once BCM_SETSHIELD asked for it.
+DrawnGlyph TaskButtonGlyph(BOOL bShield);
 // A frame with its corners cut diagonally by nCorner pixels; the top-left
 // colour takes the left and top sides and the lower-left corner, the
 // bottom-right colour the rest.

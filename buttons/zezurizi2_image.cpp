@@ -1,7 +1,5 @@
 #include "zezurizi2_image.h"
 
-#include "imagecontent.h"
-
 IMPLEMENT_DYNAMIC(CZezuriZI2_Image, CZezuriZI2)
 
 BEGIN_MESSAGE_MAP(CZezuriZI2_Image, CZezuriZI2)
@@ -38,6 +36,12 @@ HBITMAP CZezuriZI2_Image::SetHotBitmap(HBITMAP hBitmap)
 void CZezuriZI2_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                          CRect rcText, UINT nFormat, BOOL bEnabled)
 {
+    DrawPictureContent(kNoDrawnGlyph, pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+}
+
+void CZezuriZI2_Image::DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
+                                          CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled)
+{
     DrawImageContent(this, PicturePair{m_hBitmap, m_hIcon}, CFont::FromHandle(m_hFont), pDC, hTheme, uiState,
-                     rcClient, rcContent, rcText, nFormat, bEnabled);
+                     rcClient, rcContent, rcText, nFormat, bEnabled, drawn);
 }

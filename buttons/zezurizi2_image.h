@@ -14,6 +14,7 @@
 // another button. An owner that writes a member directly deletes what it
 // replaces and then calls InvalidateIfWindow.
 #pragma once
+#include "imagecontent.h"
 #include "zezurizi2.h"
 
 class CZezuriZI2_Image : public CZezuriZI2
@@ -47,5 +48,9 @@ public:
                            UINT nFormat, BOOL bEnabled) override;
 
 protected:
+    // The content hook's work, with drawn standing in for an empty picture.
+    void DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
+                            CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled);
+
     DECLARE_MESSAGE_MAP()
 };

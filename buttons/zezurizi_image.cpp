@@ -1,7 +1,5 @@
 #include "zezurizi_image.h"
 
-#include "imagecontent.h"
-
 IMPLEMENT_DYNAMIC(CZezuriZI_Image, CZezuriZI)
 
 BEGIN_MESSAGE_MAP(CZezuriZI_Image, CZezuriZI)
@@ -28,14 +26,20 @@ HBITMAP CZezuriZI_Image::SetHotBitmap(HBITMAP hBitmap)
 
 // --- overridables ---
 
-// The normal picture is the Button window's own, chosen by its style.
 void CZezuriZI_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                         CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    DrawPictureContent(kNoDrawnGlyph, pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+}
+
+// The normal picture is the Button window's own, chosen by its style.
+void CZezuriZI_Image::DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
+                                         CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled)
 {
     const DWORD dwStyle = GetStyle();
     const PicturePair normal = {
         (dwStyle & BS_BITMAP) ? reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP)) : NULL,
         (dwStyle & BS_ICON) ? reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON)) : NULL};
     DrawImageContent(this, normal, CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), pDC, hTheme,
-                     uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+                     uiState, rcClient, rcContent, rcText, nFormat, bEnabled, drawn);
 }

@@ -6,6 +6,7 @@
 // owner's. The hot and disabled pairs belong to the button, as in
 // CZezuriZI2_Image.
 #pragma once
+#include "imagecontent.h"
 #include "zezurizi.h"
 
 class CZezuriZI_Image : public CZezuriZI
@@ -36,5 +37,9 @@ public:
                            UINT nFormat, BOOL bEnabled) override;
 
 protected:
+    // The content hook's work, with drawn standing in for an empty picture.
+    void DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
+                            CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled);
+
     DECLARE_MESSAGE_MAP()
 };

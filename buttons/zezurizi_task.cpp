@@ -12,9 +12,10 @@ typedef CTaskFace<CZezuriZI_Task, CZezuriZI_Image> Face;
 IMPLEMENT_DYNAMIC(CZezuriZI_Task, CZezuriZI_Image)
 
 BEGIN_MESSAGE_MAP(CZezuriZI_Task, CZezuriZI_Image)
+    ON_MESSAGE(BCM_SETSHIELD, OnSetShield)
 END_MESSAGE_MAP()
 
-CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL)
+CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL), m_bShield(FALSE)
 {
     SetTitleFontScale(1.6);
     m_nMarginX = 16;
@@ -64,10 +65,27 @@ void CZezuriZI_Task::DrawClassicBackground(HDC, CDC* pDC, BOOL bFocused, UINT nS
     Face::DrawClassicBackground(this, pDC, bFocused, nState, prcContent);
 }
 
+void CZezuriZI_Task::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
+                                       CRect rcText, UINT nFormat, BOOL bEnabled)
+{
+    DrawPictureContent(TaskButtonGlyph(m_bShield), pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat,
+                       bEnabled);
+}
+
 CFont* CZezuriZI_Task::GetLineFont(int nLine) { return GetTaskLineFont(m_pTitleFont, m_hWnd, nLine); }
 
 BOOL CZezuriZI_Task::GetCaptionLine(CDC* pDC, CString strCaption, RECT rcText, UINT nFormat, int nLine,
                                       CString* pstrRaw, CString* pstrPlain)
 {
     return Face::GetCaptionLine(this, pDC, strCaption, rcText, nFormat, nLine, pstrRaw, pstrPlain);
+}
+
+// --- message handlers ---
+
+// Answers 0, as the system's button of the common controls 6 does here.
+LRESULT CZezuriZI_Task::OnSetShield(WPARAM, LPARAM lParam)
+{
+    m_bShield = lParam != 0;
+    InvalidateIfWindow(m_hWnd);
+    return 0;
 }

@@ -2,7 +2,8 @@
 // CZezuriZI_Image, attached to a BS_OWNERDRAW Button window. It draws and
 // behaves like CZezuriZI2_Task; its note lines take the Button window's own
 // font (WM_SETFONT). Its glyph is the window's image (BM_SETIMAGE with
-// BS_BITMAP in the style) and its hot glyph SetHotBitmap's.
+// BS_BITMAP in the style) and its hot glyph SetHotBitmap's; without an image
+// it draws the library's arrow, or the shield after BCM_SETSHIELD.
 #pragma once
 #include "zezurizi_image.h"
 
@@ -15,6 +16,7 @@ public:
 
     // --- attributes ---
     CFont* m_pTitleFont;  // owned: the font of caption line 0
+    BOOL m_bShield;       // the shield stands in for the arrow (BCM_SETSHIELD)
 
     // --- operations ---
     // Rebuilds the title font: the system message font, its height times
@@ -23,6 +25,10 @@ public:
 
     // --- overridables, the inherited ones in their slots ---
     CSize CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT nFormat) override;
+    // The image button's content, with the library's arrow or shield where
+    // the button has no picture of its own.
+    void DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent, CRect rcText,
+                           UINT nFormat, BOOL bEnabled) override;
     void DrawButtonText(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent, CRect rcText,
                         UINT nFormat, BOOL bEnabled, CString strText) override;
     void DrawThemedBackground(HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, const RECT* prcClient,
@@ -39,5 +45,7 @@ public:
                                 CString* pstrRaw, CString* pstrPlain);
 
 protected:
+    // --- message map and handlers ---
+    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,10 @@
 // The demo's task buttons on the screen: both flavours with the glyphs of
 // bitmaps 137 and 136, set up the way the demo dialog does it, painted by
-// their own WM_PAINT and WM_DRAWITEM in every state. A screenshot of each
-// state is left as task_buttons.STATE.CONFIG.bmp for a person to look at.
+// their own WM_PAINT and WM_DRAWITEM in every state; then the same buttons
+// without a picture of their own, which draw the library's arrow (the same
+// pixels in the same place) or, after BCM_SETSHIELD, the shield. A
+// screenshot of each state is left as task_buttons.STATE.CONFIG.bmp (and
+// task_arrows.STATE.CONFIG.bmp) for a person to look at.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -11,8 +14,10 @@
 #include "dib.h"
 #include "handle_probe.h"
 #include "messagefont.h"
+#include "modal_script.h"
 #include "resource.h"
 #include "screenshot.h"
+#include "taskdialogindirectqk.h"
 #include "test_config.h"
 #include "zezurizi2_task.h"
 #include "zezurizi_task.h"
@@ -223,6 +228,137 @@ TEST_F(DemoGlyphs, EveryStateOfBothFlavours)
         EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, std::string("task_buttons.") + kStateNames[state] + "." +
                                                                   zz::Config() + ".bmp"));
     }
+}
+
+// The buttons of DemoGlyphs with their pictures taken away again; the
+// bitmaps' pixels stay the reference for the drawn arrow.
+class LibraryGlyphs : public DemoGlyphs
+{
+protected:
+    void SetUp() override
+    {
+        DemoGlyphs::SetUp();
+        m_owner.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, 0);
+        m_owner.ModifyStyle(BS_BITMAP, 0);
+        DeleteObject(m_owner.SetHotBitmap(nullptr));
+        DeleteObject(m_custom.SetBitmap(nullptr));
+        DeleteObject(m_custom.SetHotBitmap(nullptr));
+    }
+
+    // The glyph's square where the arrow stands, as Check finds it.
+    template <class TButton> int CountShieldColours(TButton& button)
+    {
+        Dib shot(kCx, kCy);
+        Shoot(button, kNormal, &shot);
+        const int left = (Themed() ? 3 : 4) + 16;
+        int n = 0;
+        for (int y = 0; y < kCy; ++y)
+            for (int x = left; x < left + 14; ++x) {
+                const COLORREF c = shot.Pixel(x, y);
+                n += GetBValue(c) > 150 && GetRValue(c) < 100;                          // blue
+                n += GetRValue(c) > 200 && GetGValue(c) > 150 && GetBValue(c) < 100;  // gold
+            }
+        return n;
+    }
+
+    template <class TButton> void CheckShield(TButton& button)
+    {
+        EXPECT_EQ(0, CountShieldColours(button)) << "no shield before BCM_SETSHIELD";
+        button.SendMessage(BCM_SETSHIELD, 0, TRUE);
+        // The message's own repaint, without RedrawWindow's.
+        button.UpdateWindow();
+        Dib shot(kCx, kCy);
+        HDC screen = GetDC(button.m_hWnd);
+        BitBlt(shot.Dc(), 0, 0, kCx, kCy, screen, 0, 0, SRCCOPY);
+        ReleaseDC(button.m_hWnd, screen);
+        EXPECT_EQ(-1, FindGlyph(shot, m_normal).x) << "the arrow is gone at once";
+        EXPECT_GT(CountShieldColours(button), 40) << "the shield stands in its place";
+        EXPECT_EQ(-1, FindGlyph(shot, m_hot).x);
+        button.SendMessage(BCM_SETSHIELD, 0, FALSE);
+        EXPECT_EQ(0, CountShieldColours(button));
+        Shoot(button, kNormal, &shot);
+        EXPECT_NE(-1, FindGlyph(shot, m_normal).x) << "and the arrow is back";
+    }
+};
+
+TEST_F(LibraryGlyphs, TheArrowInEveryStateOfBothFlavours)
+{
+    for (State state : {kNormal, kHot, kPressed, kDefaulted, kFocused, kDisabled}) {
+        Enter(state);
+        Check(m_owner, state);
+        Check(m_custom, state);
+        EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, std::string("task_arrows.") + kStateNames[state] + "." +
+                                                                  zz::Config() + ".bmp"));
+    }
+}
+
+TEST_F(LibraryGlyphs, TheShieldStandsInForTheArrow)
+{
+    Enter(kNormal);
+    {
+        SCOPED_TRACE("owner-draw");
+        CheckShield(m_owner);
+    }
+    {
+        SCOPED_TRACE("custom control");
+        CheckShield(m_custom);
+    }
+    m_custom.SendMessage(BCM_SETSHIELD, 0, TRUE);
+    m_owner.SendMessage(BCM_SETSHIELD, 0, TRUE);
+    Dib shot(kCx, kCy);
+    Shoot(m_custom, kNormal, &shot);
+    EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, "task_arrows.shield." + zz::Config() + ".bmp"));
+}
+
+// A picture of its own wins over the shield, as over the arrow.
+TEST_F(DemoGlyphs, APictureOfItsOwnStaysAfterBCM_SETSHIELD)
+{
+    Enter(kNormal);
+    m_custom.SendMessage(BCM_SETSHIELD, 0, TRUE);
+    m_owner.SendMessage(BCM_SETSHIELD, 0, TRUE);
+    Check(m_owner, kNormal);
+    Check(m_custom, kNormal);
+}
+
+// The task dialog's command links are task buttons without a picture: each
+// shows the arrow, with no bitmap loaded for it.
+TEST(TaskDialogLinks, ShowTheLibrarysArrow)
+{
+    HBITMAP hArrow = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TASK_ARROW));
+    const std::vector<COLORREF> arrow = GlyphPixels(hArrow);
+    DeleteObject(hArrow);
+    const TASKDIALOG_BUTTON links[] = {{100, L"First link\nWith a note"}, {101, L"Second link"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszMainInstruction = L"Pick one";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.pButtons = links;
+    config.cButtons = 2;
+    int nFound = 0, nLinks = 0;
+    zz::ModalScript script({[](HWND) {},
+                            [&](HWND dlg) {
+                                for (HWND h = GetWindow(dlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+                                    char cls[32] = "";
+                                    GetClassNameA(h, cls, sizeof cls);
+                                    if (lstrcmpA(cls, "CZezuriZI2_Task") != 0)
+                                        continue;
+                                    ++nLinks;
+                                    RECT rc;
+                                    GetClientRect(h, &rc);
+                                    Repaint(h);
+                                    Dib shot(rc.right, rc.bottom);
+                                    HDC screen = GetDC(h);
+                                    BitBlt(shot.Dc(), 0, 0, rc.right, rc.bottom, screen, 0, 0, SRCCOPY);
+                                    ReleaseDC(h, screen);
+                                    nFound += FindGlyph(shot, arrow).x >= 0;
+                                }
+                                PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+                            }});
+    int nButton = 0;
+    EXPECT_EQ(S_OK, TaskDialogIndirectQK(&config, &nButton, nullptr, nullptr));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(2, nLinks);
+    EXPECT_EQ(2, nFound);
 }
 
 TEST_F(DemoGlyphs, PaintsLeaveNoObjectBehind)
