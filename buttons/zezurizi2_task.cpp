@@ -22,7 +22,6 @@ const int kFaceInset = 4;
 IMPLEMENT_DYNAMIC(CZezuriZI2_Task, CZezuriZI2_Image)
 
 BEGIN_MESSAGE_MAP(CZezuriZI2_Task, CZezuriZI2_Image)
-    ON_MESSAGE(BCM_SETSHIELD, OnSetShield)
     ON_WM_CREATE()
     ON_WM_GETDLGCODE()
     ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
@@ -32,7 +31,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2_Task, CZezuriZI2_Image)
     ON_MESSAGE(BCM_GETIDEALSIZE, OnGetIdealSize)
 END_MESSAGE_MAP()
 
-CZezuriZI2_Task::CZezuriZI2_Task() : m_pTitleFont(NULL), m_bShield(FALSE), m_bNoteSet(FALSE)
+CZezuriZI2_Task::CZezuriZI2_Task() : m_pTitleFont(NULL), m_bNoteSet(FALSE)
 {
     SetTitleFontScale(1.6);
     m_nMarginX = 16;
@@ -109,14 +108,6 @@ BOOL CZezuriZI2_Task::GetCaptionLine(CDC* pDC, CString strCaption, RECT rcText, 
 }
 
 // --- message handlers ---
-
-// Answers 0, as the system's button of the common controls 6 does here.
-LRESULT CZezuriZI2_Task::OnSetShield(WPARAM, LPARAM lParam)
-{
-    m_bShield = lParam != 0;
-    InvalidateIfWindow(m_hWnd);
-    return 0;
-}
 
 int CZezuriZI2_Task::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {

@@ -31,7 +31,6 @@ public:
 
     // --- attributes ---
     CFont* m_pTitleFont;  // owned: the font of caption line 0
-    BOOL m_bShield;       // the shield stands in for the arrow (BCM_SETSHIELD)
     BOOL m_bNoteSet;      // BCM_SETNOTE came, with m_strNote (a NULL note is an empty one)
     std::wstring m_strNote;
 
@@ -70,7 +69,6 @@ public:
 
 protected:
     // --- message map and handlers ---
-    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg UINT OnGetDlgCode();
     afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);

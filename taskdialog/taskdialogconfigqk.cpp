@@ -1,6 +1,7 @@
 #include "taskdialogconfigqk.h"
 
 #include <algorithm>
+#include <new>
 
 #include "buttonpaint.h"
 #include "widetext.h"
@@ -898,10 +899,29 @@ LRESULT CTaskDialogConfigQK::OnClickVerification(WPARAM wParam, LPARAM lParam)
 }
 
 // Our command links draw no shield; the system's push buttons do.
+// The system's push button draws no shield where no visual styles or no
+// version 6 of the common controls are, nor under Wine at all: a push button
+// asked for it becomes the library's own, which draws it by code, in the
+// same font and for the rest of its life. A command link is one already.
 LRESULT CTaskDialogConfigQK::OnSetElevationRequired(WPARAM wParam, LPARAM lParam)
 {
-    if (Control* p = Find(m_buttons, static_cast<int>(wParam)))
-        ::SendMessage(p->hWnd, BCM_SETSHIELD, 0, lParam);
+    Control* p = Find(m_buttons, static_cast<int>(wParam));
+    if (!p || !p->hWnd)
+        return 0;
+    if (lParam && !dynamic_cast<CZezuriZI2_Image*>(CWnd::FromHandlePermanent(p->hWnd))) {
+        CZezuriZI2_Image* pButton = new (std::nothrow) CZezuriZI2_Image;
+        if (pButton && pButton->SubclassWindow(p->hWnd)) {
+            pButton->m_bAutoDelete = TRUE;
+            pButton->m_bFocused = ::GetFocus() == p->hWnd;
+            pButton->SendMessage(WM_SETFONT, ::SendMessage(p->hWnd, WM_GETFONT, 0, 0), FALSE);
+            // Takes the default look from the type, and keeps the system's
+            // button from painting over the library's.
+            pButton->SendMessage(BM_SETSTYLE, pButton->GetStyle() & BS_TYPEMASK, TRUE);
+        } else {
+            delete pButton;
+        }
+    }
+    ::SendMessage(p->hWnd, BCM_SETSHIELD, 0, lParam);
     return 0;
 }
 
