@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "../app/input_script.h"
 #include "dib.h"
 #include "indirect_compare.h"
 #include "taskdialogqk.h"
+#include "taskglyph.h"
 
 namespace {
 
@@ -801,6 +803,147 @@ TEST(TaskDialogIndirect, CommandLinkNotesAreDrawnWhole)
     ASSERT_GT(g_descenderHeight, 5);
     const std::vector<std::vector<int>> expected = {{g_descenderHeight}, {g_descenderHeight, g_descenderHeight}};
     EXPECT_EQ(expected, g_noteRuns);
+}
+
+// What one control of the dialog shows of the task glyphs: how many pixels
+// of each colour, and how far right the glyph and how far left the caption's
+// ink reach, inside the frame.
+struct GlyphLook {
+    int nArrow, nHotArrow, nShield;
+    int xGlyphRight, xInkLeft;
+};
+
+GlyphLook LookAt(HWND h)
+{
+    RECT rc = {};
+    GetClientRect(h, &rc);
+    zz::Dib dib(rc.right, rc.bottom);
+    HDC dc = GetDC(h);
+    BitBlt(dib.Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(h, dc);
+    GlyphLook look = {0, 0, 0, -1, rc.right};
+    // Inside the frame and the focus rectangle.
+    for (int y = 5; y < rc.bottom - 5; ++y)
+        for (int x = 5; x < rc.right - 5; ++x) {
+            const COLORREF c = dib.Pixel(x, y);
+            const bool bArrow = c == kTaskArrowColor, bHot = c == kTaskArrowHotColor;
+            const bool bShield = c == kTaskShieldBlue || c == kTaskShieldGold;
+            look.nArrow += bArrow;
+            look.nHotArrow += bHot;
+            look.nShield += bShield;
+            if (bArrow || bHot || bShield)
+                look.xGlyphRight = std::max(look.xGlyphRight, x);
+            // Darker than the shield's rim.
+            else if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 64)
+                look.xInkLeft = std::min(look.xInkLeft, x);
+        }
+    return look;
+}
+
+// One step of the look test: what it does to the dialog, the control it
+// then looks at, and the glyph that control must show, alone, left of its
+// caption.
+struct GlyphStep {
+    const char* name;
+    void (*act)(HWND dlg);
+    int nID;
+    enum { kNone, kArrow, kHotArrow, kShield } shows;
+};
+
+const int kLink = 100, kOtherLink = 101;
+HWND g_glyphDialog;
+
+POINT Away() { return POINT{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}; }
+void Elevate(HWND h, int nID, BOOL bOn) { SendMessageW(h, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, nID, bOn); }
+
+const GlyphStep kGlyphSteps[] = {
+    {"idle link", [](HWND) { InputScript::MoveTo(Away()); }, kOtherLink, GlyphStep::kArrow},
+    {"push button", [](HWND) {}, IDOK, GlyphStep::kNone},
+    {"pointer over the link",
+     [](HWND h) { InputScript::MoveTo(InputScript::Middle(GetDlgItem(h, kOtherLink))); }, kOtherLink,
+     GlyphStep::kHotArrow},
+    {"the other link meanwhile", [](HWND) {}, kLink, GlyphStep::kArrow},
+    {"pointer gone", [](HWND) { InputScript::MoveTo(Away()); }, kOtherLink, GlyphStep::kArrow},
+    {"link elevated", [](HWND h) { Elevate(h, kLink, TRUE); }, kLink, GlyphStep::kShield},
+    {"link no longer", [](HWND h) { Elevate(h, kLink, FALSE); }, kLink, GlyphStep::kArrow},
+    {"push button elevated", [](HWND h) { Elevate(h, IDOK, TRUE); }, IDOK, GlyphStep::kShield},
+    {"push button elevated, pointer over it",
+     [](HWND h) { InputScript::MoveTo(InputScript::Middle(GetDlgItem(h, IDOK))); }, IDOK, GlyphStep::kShield},
+    {"push button no longer",
+     [](HWND h) {
+         InputScript::MoveTo(Away());
+         Elevate(h, IDOK, FALSE);
+     },
+     IDOK, GlyphStep::kNone},
+};
+
+bool Shows(const GlyphLook& look, int shows)
+{
+    const bool bGlyphAlone = (look.nArrow > 20) + (look.nHotArrow > 20) + (look.nShield > 20) == 1 &&
+                             look.nArrow + look.nHotArrow + look.nShield < 14 * 14;
+    const bool bLeftOfCaption = look.xGlyphRight < look.xInkLeft;
+    switch (shows) {
+    case GlyphStep::kArrow: return bGlyphAlone && look.nArrow > 20 && bLeftOfCaption;
+    case GlyphStep::kHotArrow: return bGlyphAlone && look.nHotArrow > 20 && bLeftOfCaption;
+    case GlyphStep::kShield: return bGlyphAlone && look.nShield > 20 && bLeftOfCaption;
+    default: return look.xGlyphRight < 0 && look.xInkLeft < 1000;
+    }
+}
+
+// The command links' arrow left of the caption, lighter while the real
+// pointer is over the link, and the shield of an elevated link or push
+// button, each as the screen shows it after the control's own repaint, in a
+// program without the demo's bitmaps.
+TEST(TaskDialogIndirect, CommandLinksShowTheirArrowAndButtonsTheShield)
+{
+    const TASKDIALOG_BUTTON links[] = {{kLink, L"First link\nWith a note"}, {kOtherLink, L"Second link"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Glyphs";
+    config.pszMainInstruction = L"Pick one";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+    config.pButtons = links;
+    config.cButtons = 2;
+    std::vector<GlyphLook> looks;
+    std::vector<InputScript::Step> steps = {[] {
+        g_glyphDialog = InputScript::FindDialog("Glyphs");
+        return g_glyphDialog && GetForegroundWindow() == g_glyphDialog;
+    }};
+    for (const GlyphStep& step : kGlyphSteps) {
+        steps.push_back([&step] {
+            step.act(g_glyphDialog);
+            return true;
+        });
+        // Waits for the hover poll and any cross-fade, up to a second.
+        steps.push_back([&step, &looks, nTicks = 0]() mutable {
+            const GlyphLook look = LookAt(GetDlgItem(g_glyphDialog, step.nID));
+            if (!Shows(look, step.shows) && ++nTicks < 50)
+                return false;
+            looks.push_back(look);
+            return true;
+        });
+    }
+    // The push button that became the library's still ends the dialog.
+    steps.push_back([] {
+        InputScript::Click(InputScript::Middle(GetDlgItem(g_glyphDialog, IDOK)));
+        return true;
+    });
+    InputScript script(steps);
+    const std::string log = RunThrough(OurFunction, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+        if (n == TDN_CREATED)
+            KillTimer(h, kGiveUpTimer);
+        return S_OK;
+    });
+    EXPECT_TRUE(script.Finished());
+    EXPECT_NE(std::string::npos, log.find("button=1 destroyed | hr=0 button=1")) << log;
+    ASSERT_EQ(std::size(kGlyphSteps), looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const GlyphLook& l = looks[i];
+        EXPECT_TRUE(Shows(l, kGlyphSteps[i].shows))
+            << kGlyphSteps[i].name << ": arrow " << l.nArrow << ", hot " << l.nHotArrow << ", shield " << l.nShield
+            << ", glyph to " << l.xGlyphRight << ", caption from " << l.xInkLeft;
+    }
 }
 
 HRESULT RecordIcon(HWND h, UINT n, WPARAM, Recording& r)
