@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -726,6 +727,18 @@ TEST(TaskDialogIndirect, CommandLinksGrowToTheirCaption)
     }
 }
 
+// What the screen shows of a window's client area now, without a repaint.
+std::unique_ptr<zz::Dib> OnScreen(HWND h)
+{
+    RECT rc = {};
+    GetClientRect(h, &rc);
+    auto dib = std::make_unique<zz::Dib>(rc.right, rc.bottom);
+    HDC dc = GetDC(h);
+    BitBlt(dib->Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(h, dc);
+    return dib;
+}
+
 // The heights of the runs of rows that hold dark pixels, top to bottom,
 // within the columns [x0, x1) and the rows [y0, y1).
 std::vector<int> InkRuns(const zz::Dib& dib, int x0, int x1, int y0, int y1)
@@ -761,12 +774,9 @@ void CALLBACK LookAtNotes(HWND h, UINT, UINT_PTR id, DWORD)
         HWND link = GetDlgItem(h, nID);
         RECT rc = {};
         GetClientRect(link, &rc);
-        zz::Dib dib(rc.right, rc.bottom);
-        HDC dc = GetDC(link);
-        BitBlt(dib.Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
-        ReleaseDC(link, dc);
+        const std::unique_ptr<zz::Dib> dib = OnScreen(link);
         // Right of the glyph and the title, inside the frame.
-        g_noteRuns.push_back(InkRuns(dib, rc.right / 3, rc.right - 8, 4, rc.bottom - 4));
+        g_noteRuns.push_back(InkRuns(*dib, rc.right / 3, rc.right - 8, 4, rc.bottom - 4));
         if (nID == 102) {
             zz::Dib whole(rc.right, rc.bottom);
             HGDIOBJ old = SelectObject(whole.Dc(), reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
@@ -817,10 +827,8 @@ GlyphLook LookAt(HWND h)
 {
     RECT rc = {};
     GetClientRect(h, &rc);
-    zz::Dib dib(rc.right, rc.bottom);
-    HDC dc = GetDC(h);
-    BitBlt(dib.Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(h, dc);
+    const std::unique_ptr<zz::Dib> shot = OnScreen(h);
+    const zz::Dib& dib = *shot;
     GlyphLook look = {0, 0, 0, -1, rc.right};
     // Inside the frame and the focus rectangle.
     for (int y = 5; y < rc.bottom - 5; ++y)
