@@ -34,6 +34,7 @@ struct DrawnGlyph
     int nSize;
 };
 const DrawnGlyph kNoDrawnGlyph = {kNoTaskGlyph, 0};
+const DrawnGlyph kShieldGlyph = {kTaskShield, kTaskGlyphSize};
 
 // The content hook of both flavours: the window text beside the picture.
 // pLabelFont is selected for the text (NULL keeps pDC's font); the button's

@@ -60,7 +60,8 @@ void DrawShield(HDC hdc, int x, int y, int n)
         FillSpan(hdc, x + r - 1, y + row, x + r, y + row + 1, kShieldRim);
         const BOOL bUpper = row < midY;
         FillSpan(hdc, x + l + 1, y + row, x + midX, y + row + 1, bUpper ? kTaskShieldBlue : kTaskShieldGold);
-        FillSpan(hdc, x + std::max(midX, l + 1), y + row, x + r - 1, y + row + 1, bUpper ? kTaskShieldGold : kTaskShieldBlue);
+        FillSpan(hdc, x + std::max(midX, l + 1), y + row, x + r - 1, y + row + 1,
+                 bUpper ? kTaskShieldGold : kTaskShieldBlue);
     }
 }
 

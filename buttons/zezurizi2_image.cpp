@@ -41,8 +41,8 @@ HBITMAP CZezuriZI2_Image::SetHotBitmap(HBITMAP hBitmap)
 void CZezuriZI2_Image::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                          CRect rcText, UINT nFormat, BOOL bEnabled)
 {
-    const DrawnGlyph shield = {kTaskShield, kTaskGlyphSize};
-    DrawPictureContent(m_bShield ? shield : kNoDrawnGlyph, pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat, bEnabled);
+    DrawPictureContent(m_bShield ? kShieldGlyph : kNoDrawnGlyph, pDC, hTheme, uiState, rcClient, rcContent, rcText,
+                       nFormat, bEnabled);
 }
 
 void CZezuriZI2_Image::DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,

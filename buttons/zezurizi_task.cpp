@@ -12,10 +12,9 @@ typedef CTaskFace<CZezuriZI_Task, CZezuriZI_Image> Face;
 IMPLEMENT_DYNAMIC(CZezuriZI_Task, CZezuriZI_Image)
 
 BEGIN_MESSAGE_MAP(CZezuriZI_Task, CZezuriZI_Image)
-    ON_MESSAGE(BCM_SETSHIELD, OnSetShield)
 END_MESSAGE_MAP()
 
-CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL), m_bShield(FALSE)
+CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL)
 {
     SetTitleFontScale(1.6);
     m_nMarginX = 16;
@@ -78,14 +77,4 @@ BOOL CZezuriZI_Task::GetCaptionLine(CDC* pDC, CString strCaption, RECT rcText, U
                                       CString* pstrRaw, CString* pstrPlain)
 {
     return Face::GetCaptionLine(this, pDC, strCaption, rcText, nFormat, nLine, pstrRaw, pstrPlain);
-}
-
-// --- message handlers ---
-
-// Answers 0, as the system's button of the common controls 6 does here.
-LRESULT CZezuriZI_Task::OnSetShield(WPARAM, LPARAM lParam)
-{
-    m_bShield = lParam != 0;
-    InvalidateIfWindow(m_hWnd);
-    return 0;
 }

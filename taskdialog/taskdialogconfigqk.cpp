@@ -898,9 +898,8 @@ LRESULT CTaskDialogConfigQK::OnClickVerification(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Our command links draw no shield; the system's push buttons do.
-// The system's push button draws no shield where no visual styles or no
-// version 6 of the common controls are, nor under Wine at all: a push button
+// The system's push button draws no shield without version 6 of the common
+// controls, and Wine's none at all (measured): a push button
 // asked for it becomes the library's own, which draws it by code, in the
 // same font and for the rest of its life. A command link is one already.
 LRESULT CTaskDialogConfigQK::OnSetElevationRequired(WPARAM wParam, LPARAM lParam)
