@@ -3,9 +3,9 @@
 // their own WM_PAINT and WM_DRAWITEM in every state; then the same buttons
 // without a picture of their own, which draw the library's arrow (the same
 // pixels in the same place) or, after BCM_SETSHIELD, the shield, which the
-// plain image buttons show alone. A
-// screenshot of each state is left as task_buttons.STATE.CONFIG.bmp (and
-// task_arrows.STATE.CONFIG.bmp) for a person to look at.
+// plain image buttons show alone. A screenshot of each state is left as
+// task_buttons.STATE.CONFIG.bmp (and task_arrows.STATE.CONFIG.bmp) for a
+// person to look at.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
