@@ -25,8 +25,7 @@ LRESULT CALLBACK WideTextProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
         return lResult;
     }
     case WM_NCDESTROY:
-        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAnsi));
-        ::RemovePropW(hWnd, kAnsiProcProperty);
+        StopKeepingTextWide(hWnd);
         break;
     default:
         break;
@@ -45,6 +44,15 @@ void KeepTextWide(HWND hWnd)
         return;
     if (!::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WideTextProc)))
         ::RemovePropW(hWnd, kAnsiProcProperty);
+}
+
+void StopKeepingTextWide(HWND hWnd)
+{
+    const HANDLE pfnAnsi = ::GetPropW(hWnd, kAnsiProcProperty);
+    if (!pfnAnsi || ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(WideTextProc))
+        return;
+    ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAnsi));
+    ::RemovePropW(hWnd, kAnsiProcProperty);
 }
 
 std::wstring GetWindowTextWide(HWND hWnd)

@@ -909,7 +909,10 @@ LRESULT CTaskDialogConfigQK::OnSetElevationRequired(WPARAM wParam, LPARAM lParam
         return 0;
     if (lParam && !dynamic_cast<CZezuriZI2_Image*>(CWnd::FromHandlePermanent(p->hWnd))) {
         CZezuriZI2_Image* pButton = new (std::nothrow) CZezuriZI2_Image;
-        if (pButton && pButton->SubclassWindow(p->hWnd)) {
+        StopKeepingTextWide(p->hWnd);
+        const BOOL bAttached = pButton && pButton->SubclassWindow(p->hWnd);
+        KeepTextWide(p->hWnd);
+        if (bAttached) {
             pButton->m_bAutoDelete = TRUE;
             pButton->m_bFocused = ::GetFocus() == p->hWnd;
             pButton->SendMessage(WM_SETFONT, ::SendMessage(p->hWnd, WM_GETFONT, 0, 0), FALSE);

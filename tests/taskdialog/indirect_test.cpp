@@ -371,6 +371,7 @@ struct WideCase {
     const char* name;
     void (*place)(TASKDIALOGCONFIG&, PCWSTR);
     PCWSTR text;
+    int nElevated = 0;  // the button that TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE makes the library's
 };
 
 TASKDIALOG_BUTTON g_wideButton;
@@ -383,6 +384,13 @@ void WideLink(TASKDIALOGCONFIG& c, PCWSTR psz)
     c.dwFlags = TDF_USE_COMMAND_LINKS;
 }
 
+void WidePushButton(TASKDIALOGCONFIG& c, PCWSTR psz)
+{
+    g_wideButton = {101, psz};
+    c.pButtons = &g_wideButton;
+    c.cButtons = 1;
+}
+
 const WideCase kWideCases[] = {
     {"WindowTitle", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszWindowTitle = p; }, L"\u03a9 \u0416\u0443\u043a \u2603"},
     {"Instruction", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszMainInstruction = p; }, L"\u0416\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1"},
@@ -391,13 +399,8 @@ const WideCase kWideCases[] = {
     {"LinkTitle", WideLink, L"\u0416\u0443\u043a \u03a9\nA plain note"},
     {"LinkNote", WideLink, L"A plain title\n\u03a9\u03bc\u03ad\u03b3\u03b1 \u2603"},
     {"LinkBeyondTheFont", WideLink, L"\U0001F600 \u4e2d\n\U0001D400 note"},
-    {"PushButton",
-     [](TASKDIALOGCONFIG& c, PCWSTR p) {
-         g_wideButton = {101, p};
-         c.pButtons = &g_wideButton;
-         c.cButtons = 1;
-     },
-     L"\u0416\u0443\u043a"},
+    {"PushButton", WidePushButton, L"\u0416\u0443\u043a"},
+    {"ElevatedPushButton", WidePushButton, L"\u0416\u0443\u043a", 101},
     {"Radio",
      [](TASKDIALOGCONFIG& c, PCWSTR p) {
          g_wideButton = {5, p};
@@ -445,6 +448,7 @@ std::vector<COLORREF> ScreenPixels(HWND h)
 
 struct WideLook {
     bool bTitle;
+    int nElevated;
     std::wstring text;
     std::string log;
     std::vector<COLORREF> pixels;
@@ -469,8 +473,11 @@ void CALLBACK LookAtWideText(HWND h, UINT, UINT_PTR id, DWORD)
 
 HRESULT LookLater(HWND h, UINT n, WPARAM, Recording&)
 {
-    if (n == TDN_CREATED)
+    if (n == TDN_CREATED) {
+        if (g_look.nElevated)
+            SendMessageW(h, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, g_look.nElevated, TRUE);
         SetTimer(h, 1, 200, LookAtWideText);
+    }
     return S_OK;
 }
 
@@ -491,7 +498,7 @@ TEST_P(WideText, IsAnsweredAndDrawnIntact)
         config.pszWindowTitle = L"Wide";
         config.pszContent = L"Content";
         GetParam().place(config, given.c_str());
-        g_look = {std::string(GetParam().name) == "WindowTitle", given, std::string(), {}};
+        g_look = {std::string(GetParam().name) == "WindowTitle", GetParam().nElevated, given, std::string(), {}};
         RunThrough(OurFunction, config, LookLater);
         logs += g_look.log;
         shown[i++] = g_look.pixels;
