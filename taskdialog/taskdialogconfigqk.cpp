@@ -115,6 +115,28 @@ const DWORD kFooterLineStyle = WS_VISIBLE | SS_ETCHEDHORZ;
 const DWORD kProgressStyle = WS_VISIBLE | PBS_SMOOTH | PBS_SMOOTHREVERSE;
 const DWORD kRtlExStyle = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT;
 
+// The system's push button draws no shield without version 6 of the common
+// controls, and Wine's none at all (measured): a push button asked for it
+// becomes the library's own, which draws it by code, for the rest of its
+// life, with the same font, default, focus and UTF-16 text.
+void BecomeLibraryButton(HWND hWnd)
+{
+    CZezuriZI2_Image* pButton = new (std::nothrow) CZezuriZI2_Image;
+    StopKeepingTextWide(hWnd);
+    const BOOL bAttached = pButton && pButton->SubclassWindow(hWnd);
+    KeepTextWide(hWnd);
+    if (!bAttached) {
+        delete pButton;
+        return;
+    }
+    pButton->m_bAutoDelete = TRUE;
+    pButton->m_bFocused = ::GetFocus() == hWnd;
+    pButton->SendMessage(WM_SETFONT, ::SendMessage(hWnd, WM_GETFONT, 0, 0), FALSE);
+    // Takes the default look from the type, and keeps the system's button
+    // from painting over the library's.
+    pButton->SendMessage(BM_SETSTYLE, pButton->GetStyle() & BS_TYPEMASK, TRUE);
+}
+
 // The height of a command link's caption, laid out as its paint lays it out
 // at the link's width cx.
 int LinkTextHeight(CZezuriZI2_Task& link, int cx)
@@ -898,31 +920,13 @@ LRESULT CTaskDialogConfigQK::OnClickVerification(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// The system's push button draws no shield without version 6 of the common
-// controls, and Wine's none at all (measured): a push button
-// asked for it becomes the library's own, which draws it by code, in the
-// same font and for the rest of its life. A command link is one already.
 LRESULT CTaskDialogConfigQK::OnSetElevationRequired(WPARAM wParam, LPARAM lParam)
 {
     Control* p = Find(m_buttons, static_cast<int>(wParam));
     if (!p || !p->hWnd)
         return 0;
-    if (lParam && !dynamic_cast<CZezuriZI2_Image*>(CWnd::FromHandlePermanent(p->hWnd))) {
-        CZezuriZI2_Image* pButton = new (std::nothrow) CZezuriZI2_Image;
-        StopKeepingTextWide(p->hWnd);
-        const BOOL bAttached = pButton && pButton->SubclassWindow(p->hWnd);
-        KeepTextWide(p->hWnd);
-        if (bAttached) {
-            pButton->m_bAutoDelete = TRUE;
-            pButton->m_bFocused = ::GetFocus() == p->hWnd;
-            pButton->SendMessage(WM_SETFONT, ::SendMessage(p->hWnd, WM_GETFONT, 0, 0), FALSE);
-            // Takes the default look from the type, and keeps the system's
-            // button from painting over the library's.
-            pButton->SendMessage(BM_SETSTYLE, pButton->GetStyle() & BS_TYPEMASK, TRUE);
-        } else {
-            delete pButton;
-        }
-    }
+    if (lParam && !dynamic_cast<CZezuriZI2_Image*>(CWnd::FromHandlePermanent(p->hWnd)))
+        BecomeLibraryButton(p->hWnd);
     ::SendMessage(p->hWnd, BCM_SETSHIELD, 0, lParam);
     return 0;
 }
