@@ -25,7 +25,8 @@ LRESULT CALLBACK WideTextProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
         return lResult;
     }
     case WM_NCDESTROY:
-        StopKeepingTextWide(hWnd);
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAnsi));
+        ::RemovePropW(hWnd, kAnsiProcProperty);
         break;
     default:
         break;
