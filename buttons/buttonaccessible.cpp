@@ -35,16 +35,17 @@ void SetSelf(VARIANT* pvar)
 // '?'.
 std::wstring Caption(CZezuriZI2& button) { return GetWindowTextWide(button.m_hWnd); }
 
-// A task button's caption line as it is drawn, without its markers; empty
-// when there is no such line.
+// A task button's caption line as it is drawn, the note set by message
+// included, without its markers; empty when there is no such line.
 std::wstring TaskLine(CZezuriZI2_Task& task, int nLine)
 {
     CDC dc;
     std::wstring strPlain;
     if (dc.CreateCompatibleDC(NULL)) {
         const RECT rcAny = {0, 0, 0, 0};
-        TaskFace::SplitCaptionLine(&task, &dc, Caption(task), rcAny, ButtonPaint::TextFormat(task.GetStyle()),
-                                   nLine, NULL, &strPlain);
+        TaskFace::SplitCaptionLine(&task, &dc, task.WithNote(Caption(task)), rcAny,
+                                   task.CaptionFormat(ButtonPaint::TextFormat(task.GetStyle())), nLine, NULL,
+                                   &strPlain);
     }
     return strPlain;
 }

@@ -392,7 +392,8 @@ template <class TButton>
 void DrawButtonText(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
                     BOOL bEnabled, CString strText)
 {
-    DrawButtonTextWide(button, pDC, hTheme, uiState, rcText, nFormat, bEnabled, WidenAnsi(strText));
+    DrawButtonTextWide(button, pDC, hTheme, uiState, rcText, nFormat, bEnabled,
+                       WidenAsWindowText(button.m_hWnd, strText));
 }
 
 template <class TButton>

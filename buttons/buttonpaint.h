@@ -45,6 +45,8 @@ template <class TButton> void ReleasePaintObjects(TButton& button);
 // --- the base hooks ---
 
 CSize CalcTextSize(CDC* pDC, const CString& strText, CRect rcBounds, UINT nFormat);
+// The button's own window text, given here as the ANSI code page has it, is
+// drawn in its UTF-16 form, every character kept.
 template <class TButton>
 void DrawButtonText(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcText, UINT nFormat,
                     BOOL bEnabled, CString strText);

@@ -1,5 +1,6 @@
 #include "imagecontent.h"
 
+#include "dpiscale.h"
 #include "invalidateifwindow.h"
 #include "memorydc.h"
 #include "zezurizi2_image.h"
@@ -158,6 +159,11 @@ void ReleasePicturePair(HBITMAP hBitmap, HICON hIcon)
         ::DeleteObject(hBitmap);
     if (hIcon)
         ::DestroyIcon(hIcon);
+}
+
+DrawnGlyph ScaledGlyph(TaskGlyph glyph)
+{
+    return DrawnGlyph{glyph, ScaleToDpi(kTaskGlyphSize)};
 }
 
 HBITMAP ReplacePairBitmap(HBITMAP* phBitmap, HICON* phIcon, HBITMAP hBitmap, HWND hWnd)

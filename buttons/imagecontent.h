@@ -35,6 +35,9 @@ struct DrawnGlyph
 };
 const DrawnGlyph kNoDrawnGlyph = {kNoTaskGlyph, 0};
 
+// The task glyph at the display's resolution.
+DrawnGlyph ScaledGlyph(TaskGlyph glyph);
+
 // The content hook of both flavours: the window text beside the picture.
 // pLabelFont is selected for the text (NULL keeps pDC's font); the button's
 // CalcTextSize and DrawButtonText hooks measure and draw the text. Where

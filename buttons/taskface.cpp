@@ -42,6 +42,17 @@ CSize TextExtent(CDC* pDC, const std::wstring& str)
     return CSize(size);
 }
 
+// The caption that is drawn: a command link's note set by message follows
+// the window text.
+std::wstring DrawnCaption(CZezuriZI2_Task& button, const CString& strText)
+{
+    return button.WithNote(WidenAsWindowText(button.m_hWnd, strText));
+}
+std::wstring DrawnCaption(CZezuriZI_Task& button, const CString& strText)
+{
+    return WidenAsWindowText(button.m_hWnd, strText);
+}
+
 // The flavour whose base hook draws a line.
 CZezuriZI2& Flavour(CZezuriZI2& button) { return button; }
 CZezuriZI& Flavour(CZezuriZI& button) { return button; }
@@ -70,7 +81,7 @@ CFont* GetTaskLineFont(CFont* pTitleFont, HWND hWnd, int nLine)
 
 DrawnGlyph TaskButtonGlyph(BOOL bShield)
 {
-    return DrawnGlyph{bShield ? kTaskShield : kTaskArrow, ScaleToDpi(kTaskGlyphSize)};
+    return ScaledGlyph(bShield ? kTaskShield : kTaskArrow);
 }
 
 void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nCorner, COLORREF crTopLeft,
@@ -189,7 +200,7 @@ BOOL CTaskFace<TTask, TBase>::SplitCaptionLine(TTask* pButton, CDC* pDC, std::ws
 template <class TTask, class TBase>
 CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
 {
-    const std::wstring strCaption = WidenAsWindowText(pButton->m_hWnd, strText);
+    const std::wstring strCaption = DrawnCaption(*pButton, strText);
     CSize size(0, 0);
     std::wstring strPlain;
     for (int n = 0; SplitCaptionLine(pButton, pDC, strCaption, rcBounds, nFormat, n, NULL, &strPlain); ++n) {
@@ -214,7 +225,7 @@ template <class TTask, class TBase>
 void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hTheme, UINT uiState, CRect, CRect,
                                              CRect rcText, UINT nFormat, BOOL bEnabled, CString strText)
 {
-    const std::wstring strCaption = WidenAsWindowText(pButton->m_hWnd, strText);
+    const std::wstring strCaption = DrawnCaption(*pButton, strText);
     if (nFormat & DT_SINGLELINE)
         strText.Replace('\n', ' ');
     const int nHeight = pButton->CalcTextSize(pDC, strText, rcText, nFormat).cy;
@@ -240,9 +251,15 @@ void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hT
         pDC->GetOutputTextMetrics(&tm);
         if (n == 0)
             rcText.top -= (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
-        ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcText, nLineFormat | DT_SINGLELINE,
+        // A caption a little taller than the content rectangle reaches into
+        // the margins, as the task dialog sizes its command links; the
+        // rectangle the line is drawn in, which clips it, holds it whole.
+        const int cyLine = TextExtent(pDC, strPlain).cy;
+        CRect rcLine(rcText);
+        rcLine.bottom = std::max(rcLine.bottom, rcLine.top + cyLine);
+        ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcLine, nLineFormat | DT_SINGLELINE,
                                         bEnabled, strRaw);
-        rcText.top += TextExtent(pDC, strPlain).cy + (n == 0 ? ScaleToDpi(kTitleGap) : 0);
+        rcText.top += cyLine + (n == 0 ? ScaleToDpi(kTitleGap) : 0);
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }

@@ -4,10 +4,6 @@
 
 namespace {
 
-const COLORREF kArrowColor = RGB(0x10, 0x8C, 0x10);
-const COLORREF kArrowHotColor = RGB(0x50, 0xD2, 0x50);
-const COLORREF kShieldBlue = RGB(0x28, 0x5A, 0xC8);
-const COLORREF kShieldGold = RGB(0xF0, 0xC0, 0x20);
 const COLORREF kShieldRim = RGB(0x40, 0x40, 0x60);
 
 void FillSpan(HDC hdc, int left, int top, int right, int bottom, COLORREF cr)
@@ -63,8 +59,9 @@ void DrawShield(HDC hdc, int x, int y, int n)
         FillSpan(hdc, x + l, y + row, x + l + 1, y + row + 1, kShieldRim);
         FillSpan(hdc, x + r - 1, y + row, x + r, y + row + 1, kShieldRim);
         const BOOL bUpper = row < midY;
-        FillSpan(hdc, x + l + 1, y + row, x + midX, y + row + 1, bUpper ? kShieldBlue : kShieldGold);
-        FillSpan(hdc, x + std::max(midX, l + 1), y + row, x + r - 1, y + row + 1, bUpper ? kShieldGold : kShieldBlue);
+        FillSpan(hdc, x + l + 1, y + row, x + midX, y + row + 1, bUpper ? kTaskShieldBlue : kTaskShieldGold);
+        FillSpan(hdc, x + std::max(midX, l + 1), y + row, x + r - 1, y + row + 1,
+                 bUpper ? kTaskShieldGold : kTaskShieldBlue);
     }
 }
 
@@ -76,7 +73,7 @@ void DrawTaskGlyph(HDC hdc, int x, int y, int nSize, TaskGlyph glyph, BOOL bHot)
         return;
     const COLORREF crOldBk = ::GetBkColor(hdc);
     if (glyph == kTaskArrow)
-        DrawArrow(hdc, x, y, nSize, bHot ? kArrowHotColor : kArrowColor);
+        DrawArrow(hdc, x, y, nSize, bHot ? kTaskArrowHotColor : kTaskArrowColor);
     else if (glyph == kTaskShield)
         DrawShield(hdc, x, y, nSize);
     ::SetBkColor(hdc, crOldBk);

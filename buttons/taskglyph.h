@@ -11,6 +11,12 @@ enum TaskGlyph
     kTaskShield,
 };
 
+// The glyphs' colours: the arrow's, idle and hot, and the shield's quarters.
+const COLORREF kTaskArrowColor = RGB(0x10, 0x8C, 0x10);
+const COLORREF kTaskArrowHotColor = RGB(0x50, 0xD2, 0x50);
+const COLORREF kTaskShieldBlue = RGB(0x28, 0x5A, 0xC8);
+const COLORREF kTaskShieldGold = RGB(0xF0, 0xC0, 0x20);
+
 // Pixels at 96 dots per inch: the size of the demo's bitmap arrows.
 const int kTaskGlyphSize = 14;
 

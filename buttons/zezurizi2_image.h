@@ -9,6 +9,10 @@
 // either is not NULL, and then it replaces the whole normal pair. Bitmaps are
 // drawn with the key colour transparent, icons with their own mask.
 //
+// After BCM_SETSHIELD (lParam TRUE) the library's shield, drawn by code,
+// stands where the button has no picture of its own; lParam FALSE takes it
+// away. It answers 0, as the common controls' button does.
+//
 // Ownership: the button owns every handle stored in its picture members and
 // deletes it when it is destroyed; nobody else may delete it or give it to
 // another button. An owner that writes a member directly deletes what it
@@ -36,6 +40,7 @@ public:
     UINT m_nImagePos;          // BS_LEFT, BS_RIGHT, BS_TOP or BS_BOTTOM: the picture's side of the text
     int m_nImageGapX;          // pixels between picture and text beside it
     int m_nImageGapY;          // pixels between picture and text above or below it
+    BOOL m_bShield;            // the shield stands in for an empty picture (BCM_SETSHIELD)
 
     // --- operations ---
     // Each stores the bitmap of its pair (NULL clears the pair), destroys the
@@ -52,5 +57,6 @@ protected:
     void DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
                             CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled);
 
+    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

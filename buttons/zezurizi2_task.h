@@ -11,7 +11,15 @@
 // The caption is the window text: its first line the title, every further
 // line ("\n") a note. It needs BS_MULTILINE for notes; without it the whole
 // caption is the title.
+//
+// With the type BS_COMMANDLINK or BS_DEFCOMMANDLINK it answers the messages
+// of the common controls' command link: BCM_SETNOTE, BCM_GETNOTE and
+// BCM_GETNOTELENGTH (a note in UTF-16, drawn as note lines after those of
+// the window text, which need no BS_MULTILINE then), BCM_GETIDEALSIZE, and
+// BM_SETSTYLE within the two types. Without them it answers none of these.
 #pragma once
+#include <string>
+
 #include "zezurizi2_image.h"
 
 class CZezuriZI2_Task : public CZezuriZI2_Image
@@ -23,12 +31,19 @@ public:
 
     // --- attributes ---
     CFont* m_pTitleFont;  // owned: the font of caption line 0
-    BOOL m_bShield;       // the shield stands in for the arrow (BCM_SETSHIELD)
+    BOOL m_bNoteSet;      // BCM_SETNOTE came, with m_strNote (a NULL note is an empty one)
+    std::wstring m_strNote;
 
     // --- operations ---
     // Rebuilds the title font: the system message font, its height times
     // dScale. The constructor uses 1.6.
     void SetTitleFontScale(double dScale);
+    // The caption drawn for strText, the window text in UTF-16: the note set
+    // by message follows it on a line of its own.
+    std::wstring WithNote(const std::wstring& strText) const;
+    // The DrawText format the caption is laid out with, from the pipeline's:
+    // a command link keeps its lines without BS_MULTILINE.
+    UINT CaptionFormat(UINT nFormat) const;
 
     // --- overridables, the inherited ones in their slots ---
     CSize CalcTextSize(CDC* pDC, CString strText, CRect rcBounds, UINT nFormat) override;
@@ -54,6 +69,12 @@ public:
 
 protected:
     // --- message map and handlers ---
-    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetNote(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetNote(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetNoteLength(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetIdealSize(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

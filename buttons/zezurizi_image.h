@@ -4,7 +4,7 @@
 // own image: the owner sets it with BM_SETIMAGE (CButton::SetBitmap or
 // SetIcon) and adds BS_BITMAP or BS_ICON to the window style; it stays the
 // owner's. The hot and disabled pairs belong to the button, as in
-// CZezuriZI2_Image.
+// CZezuriZI2_Image, and it answers BCM_SETSHIELD as that one does.
 #pragma once
 #include "imagecontent.h"
 #include "zezurizi.h"
@@ -26,6 +26,7 @@ public:
     UINT m_nImagePos;          // BS_LEFT, BS_RIGHT, BS_TOP or BS_BOTTOM: the picture's side of the text
     int m_nImageGapX;          // pixels between picture and text beside it
     int m_nImageGapY;          // pixels between picture and text above or below it
+    BOOL m_bShield;            // the shield stands in for an empty picture (BCM_SETSHIELD)
 
     // --- operations ---
     // Stores the hot bitmap (NULL clears the hot pair), destroys the hot icon
@@ -41,5 +42,6 @@ protected:
     void DrawPictureContent(DrawnGlyph drawn, CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient,
                             CRect rcContent, CRect rcText, UINT nFormat, BOOL bEnabled);
 
+    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -13,10 +13,9 @@ typedef CTaskFace<CZezuriZI_Task, CZezuriZI_Image> Face;
 IMPLEMENT_DYNAMIC(CZezuriZI_Task, CZezuriZI_Image)
 
 BEGIN_MESSAGE_MAP(CZezuriZI_Task, CZezuriZI_Image)
-    ON_MESSAGE(BCM_SETSHIELD, OnSetShield)
 END_MESSAGE_MAP()
 
-CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL), m_bShield(FALSE)
+CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL)
 {
     SetTitleFontScale(1.6);
     m_nMarginX = ScaleToDpi(16);
@@ -79,13 +78,4 @@ BOOL CZezuriZI_Task::GetCaptionLine(CDC* pDC, CString strCaption, RECT rcText, U
                                       CString* pstrRaw, CString* pstrPlain)
 {
     return Face::GetCaptionLine(this, pDC, strCaption, rcText, nFormat, nLine, pstrRaw, pstrPlain);
-}
-
-// --- message handlers ---
-
-LRESULT CZezuriZI_Task::OnSetShield(WPARAM, LPARAM lParam)
-{
-    m_bShield = lParam != 0;
-    InvalidateIfWindow(m_hWnd);
-    return TRUE;
 }

@@ -16,7 +16,6 @@ public:
 
     // --- attributes ---
     CFont* m_pTitleFont;  // owned: the font of caption line 0
-    BOOL m_bShield;       // the shield stands in for the arrow (BCM_SETSHIELD)
 
     // --- operations ---
     // Rebuilds the title font: the system message font, its height times
@@ -45,7 +44,5 @@ public:
                                 CString* pstrRaw, CString* pstrPlain);
 
 protected:
-    // --- message map and handlers ---
-    afx_msg LRESULT OnSetShield(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

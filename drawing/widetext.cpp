@@ -47,6 +47,15 @@ void KeepTextWide(HWND hWnd)
         ::RemovePropW(hWnd, kAnsiProcProperty);
 }
 
+void StopKeepingTextWide(HWND hWnd)
+{
+    const HANDLE pfnAnsi = ::GetPropW(hWnd, kAnsiProcProperty);
+    if (!pfnAnsi || ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(WideTextProc))
+        return;
+    ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAnsi));
+    ::RemovePropW(hWnd, kAnsiProcProperty);
+}
+
 std::wstring GetWindowTextWide(HWND hWnd)
 {
     if (!::IsWindow(hWnd))

@@ -21,6 +21,11 @@ void SetWindowTextWide(HWND hWnd, const std::wstring& str);
 // hears of a new text, through the ANSI code page. Undone when the window
 // dies.
 void KeepTextWide(HWND hWnd);
+// Undoes KeepTextWide while its procedure is still the window's first; the
+// text stays. A window that gets another procedure ahead of it, one that
+// would see its text messages through the ANSI code page, stops first and
+// keeps its text wide again after.
+void StopKeepingTextWide(HWND hWnd);
 
 // str from the ANSI code page to UTF-16, and back ('?' for a character
 // outside it).

@@ -1,6 +1,7 @@
 #include "taskdialogconfigqk.h"
 
 #include <algorithm>
+#include <new>
 
 #include "buttonpaint.h"
 #include "dpiscale.h"
@@ -117,6 +118,28 @@ const DWORD kFooterLineStyle = WS_VISIBLE | SS_ETCHEDHORZ;
 const DWORD kProgressStyle = WS_VISIBLE | PBS_SMOOTH | PBS_SMOOTHREVERSE;
 const DWORD kRtlExStyle = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT;
 
+// The system's push button draws no shield without version 6 of the common
+// controls, and Wine's none at all (measured): a push button asked for it
+// becomes the library's own, which draws it by code, for the rest of its
+// life, with the same font, default, focus and UTF-16 text.
+void BecomeLibraryButton(HWND hWnd)
+{
+    CZezuriZI2_Image* pButton = new (std::nothrow) CZezuriZI2_Image;
+    StopKeepingTextWide(hWnd);
+    const BOOL bAttached = pButton && pButton->SubclassWindow(hWnd);
+    KeepTextWide(hWnd);
+    if (!bAttached) {
+        delete pButton;
+        return;
+    }
+    pButton->m_bAutoDelete = TRUE;
+    pButton->m_bFocused = ::GetFocus() == hWnd;
+    pButton->SendMessage(WM_SETFONT, ::SendMessage(hWnd, WM_GETFONT, 0, 0), FALSE);
+    // Takes the default look from the type, and keeps the system's button
+    // from painting over the library's.
+    pButton->SendMessage(BM_SETSTYLE, pButton->GetStyle() & BS_TYPEMASK, TRUE);
+}
+
 // The height of a command link's caption, laid out as its paint lays it out
 // at the link's width cx.
 int LinkTextHeight(CZezuriZI2_Task& link, int cx)
@@ -180,6 +203,7 @@ CTaskDialogConfigQK::CTaskDialogConfigQK(const TASKDIALOGCONFIG& config)
     : CTaskDialogQK(CWnd::FromHandle(config.hwndParent)),
       m_config(config),
       m_bWritten(FALSE),
+      m_bCreated(FALSE),
       m_hSeparator(nullptr),
       m_hProgress(nullptr),
       m_hVerification(nullptr),
@@ -478,6 +502,7 @@ void CTaskDialogConfigQK::AppendControl(PCWSTR pszClass, DWORD dwStyle, short x,
 
 BOOL CTaskDialogConfigQK::OnInitDialog()
 {
+    m_bCreated = TRUE;
     m_dwTimerStart = GetTickCount();
     InitPage();
     Notify(TDN_DIALOG_CONSTRUCTED, 0, 0);
@@ -547,13 +572,17 @@ void CTaskDialogConfigQK::InitPage()
         SetTimer(kCallbackTimerID, kCallbackTimerPeriod, nullptr);
 }
 
-// After the callback has heard of the new page: its default radio button.
+// After the callback has heard of the new page: its default radio button,
+// the one given or else the first; TDF_NO_DEFAULT_RADIO_BUTTON stops only
+// the first from being taken.
 void CTaskDialogConfigQK::SelectDefaults()
 {
-    if (!m_radios.empty() && !(m_config.dwFlags & TDF_NO_DEFAULT_RADIO_BUTTON)) {
-        Control* p = Find(m_radios, m_config.nDefaultRadioButton);
-        ClickRadio(p ? *p : m_radios.front());
-    }
+    if (m_radios.empty())
+        return;
+    if (Control* p = Find(m_radios, m_config.nDefaultRadioButton))
+        ClickRadio(*p);
+    else if (!(m_config.dwFlags & TDF_NO_DEFAULT_RADIO_BUTTON))
+        ClickRadio(m_radios.front());
 }
 
 // A text area in the font of the content, grown to its text.
@@ -834,8 +863,12 @@ BOOL CTaskDialogConfigQK::OnCommand(WPARAM wParam, LPARAM lParam)
     for (const Control& b : m_buttons)
         if (static_cast<WORD>(b.nID) == nID && ::IsWindowEnabled(b.hWnd)) {
             ClickButton(b.nID);
-            break;
+            return TRUE;
         }
+    // The dialog manager's Enter without a default button, or a caller's
+    // IDOK: without an OK it clicks the first button.
+    if (nID == IDOK && !hFrom && !Find(m_buttons, IDOK))
+        ClickButton(m_buttons.front().nID);
     return TRUE;
 }
 
@@ -891,11 +924,14 @@ LRESULT CTaskDialogConfigQK::OnClickVerification(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Our command links draw no shield; the system's push buttons do.
 LRESULT CTaskDialogConfigQK::OnSetElevationRequired(WPARAM wParam, LPARAM lParam)
 {
-    if (Control* p = Find(m_buttons, static_cast<int>(wParam)))
-        ::SendMessage(p->hWnd, BCM_SETSHIELD, 0, lParam);
+    Control* p = Find(m_buttons, static_cast<int>(wParam));
+    if (!p || !p->hWnd)
+        return 0;
+    if (lParam && !dynamic_cast<CZezuriZI2_Image*>(CWnd::FromHandlePermanent(p->hWnd)))
+        BecomeLibraryButton(p->hWnd);
+    ::SendMessage(p->hWnd, BCM_SETSHIELD, 0, lParam);
     return 0;
 }
 
@@ -1015,8 +1051,9 @@ LRESULT CTaskDialogConfigQK::OnUpdateIcon(WPARAM wParam, LPARAM lParam)
 // dialog manager would, then the page is set up as at the start.
 LRESULT CTaskDialogConfigQK::OnNavigatePage(WPARAM, LPARAM lParam)
 {
+    // The system's function does not look at the new page's cbSize.
     const TASKDIALOGCONFIG* pConfig = reinterpret_cast<const TASKDIALOGCONFIG*>(lParam);
-    if (!pConfig || pConfig->cbSize != sizeof(TASKDIALOGCONFIG))
+    if (!pConfig)
         return 0;
     KillTimer(kCallbackTimerID);
     m_config = *pConfig;

@@ -21,6 +21,8 @@ public:
     // FALSE when the template could not be written, for the first page or
     // one navigated to: the dialog cannot run or ends.
     BOOL IsWritten() const { return m_bWritten; }
+    // TRUE once the dialog's window was made.
+    BOOL WasCreated() const { return m_bCreated; }
     // After the run: the checked radio button's id (0: none) and the check
     // box's state.
     int GetRadioResult() const { return m_nRadio; }
@@ -62,6 +64,7 @@ private:
 
     TASKDIALOGCONFIG m_config;
     BOOL m_bWritten;
+    BOOL m_bCreated;
     std::wstring m_strTitle;
     std::wstring m_strInstruction;
     std::wstring m_strContent;

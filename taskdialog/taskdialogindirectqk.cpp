@@ -14,7 +14,9 @@ HRESULT WINAPI TaskDialogIndirectQK(const TASKDIALOGCONFIG* pTaskConfig, int* pn
     // A page navigated to whose template could not be written ends the run.
     if (!dlg.IsWritten())
         return E_OUTOFMEMORY;
-    if (nResult == -1)
+    // A button may have the id -1, which is also what a dialog that could
+    // not be made answers.
+    if (nResult == -1 && !dlg.WasCreated())
         return E_FAIL;
     if (pnButton)
         *pnButton = static_cast<int>(nResult);

@@ -1,7 +1,8 @@
 /* A C program's use of the task-dialog functions: the same script through
    the library linked in (CFORM_ENTRY names the entry, built once ANSI for a
-   system older than the task dialog, once UNICODE), or through the DLL,
-   loaded by name at run time (CFORM_MAIN: a program of its own). */
+   system older than the task dialog, once UNICODE), or through the DLL
+   (CFORM_MAIN: a program of its own), loaded by name at run time or, with
+   CFORM_IMPORTED, through its import library. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -17,10 +18,17 @@ typedef HRESULT(WINAPI* SimpleFn)(HWND, HINSTANCE, PCWSTR, PCWSTR, PCWSTR, TASKD
 static const TASKDIALOG_BUTTON kLinks[] = {{101, L"First\nIts note"}, {102, L"Second\nAnother note"}};
 static const TASKDIALOG_BUTTON kRadios[] = {{11, L"Eleven"}, {12, L"Twelve"}};
 
-static void Log(char* szLog, const char* pszWhat, long n)
+static void Log(char* szLog, const char* pszWhat)
 {
     const size_t nUsed = strlen(szLog);
-    snprintf(szLog + nUsed, 256 - nUsed, "%s%s=%ld", nUsed ? " " : "", pszWhat, n);
+    snprintf(szLog + nUsed, 256 - nUsed, "%s%s", nUsed ? " " : "", pszWhat);
+}
+
+static void LogNumber(char* szLog, const char* pszWhat, WPARAM n)
+{
+    char sz[32];
+    snprintf(sz, sizeof sz, "%s=%ld", pszWhat, (long)n);
+    Log(szLog, sz);
 }
 
 /* Picks the second radio button and checks the box once the dialog has
@@ -34,7 +42,7 @@ static HRESULT CALLBACK Script(HWND hwnd, UINT uNotification, WPARAM wParam, LPA
     (void)lParam;
     switch (uNotification) {
     case TDN_CREATED:
-        Log(szLog, "created", 0);
+        Log(szLog, "created");
         PostMessageW(hwnd, TDM_CLICK_RADIO_BUTTON, 12, 0);
         PostMessageW(hwnd, TDM_CLICK_VERIFICATION, TRUE, FALSE);
         break;
@@ -46,10 +54,10 @@ static HRESULT CALLBACK Script(HWND hwnd, UINT uNotification, WPARAM wParam, LPA
             PostMessageW(hLink, WM_LBUTTONUP, 0, lPoint);
         }
         break;
-    case TDN_RADIO_BUTTON_CLICKED: Log(szLog, "radio", (long)wParam); break;
-    case TDN_VERIFICATION_CLICKED: Log(szLog, "verification", (long)wParam); break;
-    case TDN_BUTTON_CLICKED: Log(szLog, "button", (long)wParam); break;
-    case TDN_DESTROYED: Log(szLog, "destroyed", 0); break;
+    case TDN_RADIO_BUTTON_CLICKED: LogNumber(szLog, "radio", wParam); break;
+    case TDN_VERIFICATION_CLICKED: LogNumber(szLog, "verification", wParam); break;
+    case TDN_BUTTON_CLICKED: LogNumber(szLog, "button", wParam); break;
+    case TDN_DESTROYED: Log(szLog, "destroyed"); break;
     }
     return S_OK;
 }
@@ -96,4 +104,47 @@ static void Run(IndirectFn pfnIndirect, SimpleFn pfnSimple, struct CFormResult* 
 
 #ifdef CFORM_ENTRY
 void CFORM_ENTRY(struct CFormResult* pResult) { Run(TaskDialogIndirectQK, TaskDialogQK, pResult); }
+#endif
+
+#ifdef CFORM_MAIN
+/* Ends with 0 when all is as expected, 1 when not, and, as every test
+   program here, with 75 when no window at all can be created (a rare start
+   of Wine's, which the runner tries again). */
+int main(void)
+{
+    struct CFormResult result;
+    const char* pszMismatch;
+    HMODULE hModule;
+    FARPROC pfnIndirect, pfnSimple;
+    HWND hwnd = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
+    if (!hwnd)
+        return 75;
+    DestroyWindow(hwnd);
+#ifdef CFORM_IMPORTED
+    hModule = GetModuleHandleA("TaskDialogQK.dll");
+    pfnIndirect = (FARPROC)(void*)TaskDialogIndirectQK;
+    pfnSimple = (FARPROC)(void*)TaskDialogQK;
+#else
+    hModule = LoadLibraryA("TaskDialogQK.dll");
+    pfnIndirect = hModule ? GetProcAddress(hModule, "TaskDialogIndirectQK") : NULL;
+    pfnSimple = hModule ? GetProcAddress(hModule, "TaskDialogQK") : NULL;
+#endif
+    if (!hModule || !pfnIndirect || !pfnSimple) {
+        printf("TaskDialogQK.dll or its functions not found (error %lu)\n", GetLastError());
+        return 1;
+    }
+    Run((IndirectFn)(void*)pfnIndirect, (SimpleFn)(void*)pfnSimple, &result);
+    pszMismatch = CFormMismatch(&result);
+    printf("%s\nhr=%lx button=%d radio=%d verification=%d, TaskDialogQK hr=%lx button=%d\n", result.szLog,
+           (unsigned long)result.hrIndirect, result.nButton, result.nRadio, result.bVerification,
+           (unsigned long)result.hrSimple, result.nSimpleButton);
+    if (*pszMismatch) {
+        printf("not as expected: %s\n", pszMismatch);
+        return 1;
+    }
+#ifndef CFORM_IMPORTED
+    FreeLibrary(hModule);
+#endif
+    return 0;
+}
 #endif

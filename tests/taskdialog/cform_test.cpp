@@ -18,30 +18,18 @@ static_assert(std::is_same<decltype(&TaskDialogIndirectQK), decltype(&TaskDialog
 static_assert(std::is_same<decltype(&TaskDialogQK), decltype(&TaskDialog)>::value,
               "TaskDialogQK has the system's type");
 
-void ExpectCForm(const CFormResult& r)
-{
-    EXPECT_EQ(E_INVALIDARG, r.hrBadStructure);
-    EXPECT_EQ(S_OK, r.hrIndirect);
-    EXPECT_EQ(102, r.nButton);
-    EXPECT_EQ(12, r.nRadio);
-    EXPECT_EQ(TRUE, r.bVerification);
-    EXPECT_STREQ("created=0 radio=11 radio=12 verification=1 button=102 destroyed=0", r.szLog);
-    EXPECT_EQ(S_OK, r.hrSimple);
-    EXPECT_EQ(IDNO, r.nSimpleButton);
-}
-
 TEST(CForm, AnsiProgramForAnOlderSystem)
 {
     CFormResult r;
     CFormAnsi(&r);
-    ExpectCForm(r);
+    EXPECT_STREQ("", CFormMismatch(&r)) << r.szLog;
 }
 
 TEST(CForm, UnicodeProgram)
 {
     CFormResult r;
     CFormUnicode(&r);
-    ExpectCForm(r);
+    EXPECT_STREQ("", CFormMismatch(&r)) << r.szLog;
 }
 
 // A program's own pointer type, as it declares it to look the function up.

@@ -211,13 +211,15 @@ TASKDIALOGCONFIG SecondPage()
 
 TASKDIALOGCONFIG g_second;
 
-// The callback of the page navigated to hears of it, in the same window.
-HRESULT Navigate(HWND h, UINT n, WPARAM, Recording& r)
+// The callback of the page navigated to hears of it, in the same window;
+// the new page's size is not looked at.
+HRESULT NavigateTo(HWND h, UINT n, Recording& r, UINT cbSize)
 {
     if (n == TDN_CREATED && r.state == 0) {
         r.state = 1;
         SetWindowLongPtrW(h, GWLP_USERDATA, 0x5151);
         g_second = SecondPage();
+        g_second.cbSize = cbSize;
         g_second.pfCallback = Record;
         g_second.lpCallbackData = reinterpret_cast<LONG_PTR>(&r);
         Add(r.log, "navigate=%ld", Send(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&g_second)));
@@ -233,6 +235,9 @@ HRESULT Navigate(HWND h, UINT n, WPARAM, Recording& r)
     }
     return S_OK;
 }
+
+HRESULT Navigate(HWND h, UINT n, WPARAM, Recording& r) { return NavigateTo(h, n, r, sizeof(TASKDIALOGCONFIG)); }
+HRESULT NavigateWithoutSize(HWND h, UINT n, WPARAM, Recording& r) { return NavigateTo(h, n, r, 0); }
 
 // The count of the timer starts again on a page navigated to, and stops on
 // one without the flag; Wine's function goes on ticking there, counting
@@ -259,15 +264,12 @@ HRESULT TicksAcrossPages(HWND h, UINT n, WPARAM w, Recording& r)
     return S_OK;
 }
 
-// A structure that is missing or of another size navigates nowhere.
+// A missing structure navigates nowhere.
 HRESULT NavigateNowhere(HWND h, UINT n, WPARAM, Recording& r)
 {
     if (n != TDN_CREATED)
         return S_OK;
-    TASKDIALOGCONFIG bad = SecondPage();
-    bad.cbSize = 4;
     Add(r.log, "null=%ld", Send(h, TDM_NAVIGATE_PAGE, 0, 0));
-    Add(r.log, "bad=%ld", Send(h, TDM_NAVIGATE_PAGE, 0, reinterpret_cast<LPARAM>(&bad)));
     Add(r.log, "ok=%ld", GetDlgItem(h, IDOK) != nullptr);
     PostMessageW(h, TDM_CLICK_BUTTON, IDOK, 0);
     return S_OK;
@@ -317,10 +319,15 @@ const SequenceCase kCases[] = {
      "constructed created focus=1 def=1 rtl=1 minimize=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
     {"PlainStyles", Plain, Styles,
      "constructed created focus=1 def=1 rtl=0 minimize=0 button=1 destroyed | hr=0 button=1 radio=0 verification=0"},
-    // Wine's function keeps the first page's title, and clicks the new
+    // Wine's function keeps the first page's title (in both cases), and clicks the new
     // page's default radio button again once the first page's TDN_CREATED
     // returns.
     {"Navigate", Plain, Navigate,
+     "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 title navigate=0 "
+     "button=7 destroyed | hr=0 button=7 radio=31 verification=0",
+     "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 old-title "
+     "navigate=0 radio=31 button=7 destroyed | hr=0 button=7 radio=31 verification=0"},
+    {"NavigateWithoutSize", Plain, NavigateWithoutSize,
      "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 title navigate=0 "
      "button=7 destroyed | hr=0 button=7 radio=31 verification=0",
      "constructed created focus=1 def=1 constructed radio=31 navigated same=1 ok=0 yes=1 focus=7 old-title "
@@ -331,7 +338,7 @@ const SequenceCase kCases[] = {
      kNotCompared},
     // Wine's function reads through the null pointer and crashes.
     {"NavigateNowhere", Plain, NavigateNowhere,
-     "constructed created focus=1 def=1 null=0 bad=0 ok=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0",
+     "constructed created focus=1 def=1 null=0 ok=1 button=1 destroyed | hr=0 button=1 radio=0 verification=0",
      kNotCompared},
 };
 

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../app/input_script.h"
 #include "dib.h"
 #include "indirect_compare.h"
 #include "taskdialogqk.h"
+#include "taskglyph.h"
 
 namespace {
 
@@ -49,6 +52,17 @@ HRESULT AltF4(HWND hwnd, UINT n, WPARAM, Recording&)
 
 HRESULT Nothing(HWND, UINT, WPARAM, Recording&) { return S_OK; }
 
+// A command of IDOK that no button sent, as the dialog manager sends for
+// Enter without a default, after one of an id that no control has.
+HRESULT PostIdOk(HWND h, UINT n, WPARAM, Recording&)
+{
+    if (n == TDN_CREATED) {
+        PostMessageW(h, WM_COMMAND, MAKEWPARAM(777, BN_CLICKED), 0);
+        PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    return S_OK;
+}
+
 HRESULT RecordOk(HWND h, UINT n, WPARAM, Recording& r)
 {
     if (n == TDN_CREATED) {
@@ -62,6 +76,7 @@ TASKDIALOG_BUTTON kIdCancel[] = {{IDCANCEL, L"Two"}, {IDOK, L"One"}};
 TASKDIALOG_BUTTON kOddIds[] = {{251, L"Odd"}, {253, L"Odder"}, {255, L"Oddest"}, {0xE000, L"Beyond"}};
 TASKDIALOG_BUTTON kButtons[] = {{-5, L"Negative"}, {100, L"Hundred\nwith a note"}, {0x12345, L"Wide id"}};
 TASKDIALOG_BUTTON kRadios[] = {{20, L"Twenty"}, {21, L"Twenty-one"}, {-3, L"Minus three"}};
+TASKDIALOG_BUTTON kMinusOne[] = {{5, L"Five"}, {-1, L"Minus one"}};
 
 
 void Plain(TASKDIALOGCONFIG&) {}
@@ -138,12 +153,37 @@ const SequenceCase kCases[] = {
      "constructed created focus=-5 def=-5 ok=0 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
     {"CloseWithCancelButton", Custom, Close, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
     {"EscapeWithCancelButton", Custom, Escape, "constructed created focus=-5 def=-5 button=2 destroyed | hr=0 button=2 radio=0 verification=0"},
+    // The one id that a failed run answers too.
+    {"DefaultButtonMinusOne",
+     [](TASKDIALOGCONFIG& c) {
+         c.pButtons = kMinusOne;
+         c.cButtons = 2;
+         c.nDefaultButton = -1;
+     },
+     Enter, "constructed created focus=-1 def=-1 button=-1 destroyed | hr=0 button=-1 radio=0 verification=0"},
+    // Without an OK, IDOK clicks the first button; an id that names no
+    // button does nothing.
+    {"IdOkWithoutOkClicksTheFirst",
+     [](TASKDIALOGCONFIG& c) { Custom(c); c.dwCommonButtons = TDCBF_CANCEL_BUTTON; c.nDefaultButton = IDCANCEL; },
+     PostIdOk, "constructed created focus=2 def=2 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
+    {"IdOkWithoutOkClicksTheFirstLink",
+     [](TASKDIALOGCONFIG& c) {
+         Custom(c);
+         c.dwFlags = TDF_USE_COMMAND_LINKS;
+         c.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+         c.nDefaultButton = IDCANCEL;
+     },
+     PostIdOk, "constructed created focus=2 def=2 button=-5 destroyed | hr=0 button=-5 radio=0 verification=0"},
     {"DefaultRadioIsFirst", Radios, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
     {"DefaultRadio", [](TASKDIALOGCONFIG& c) { Radios(c); c.nDefaultRadioButton = -3; }, Nothing, "constructed created focus=-5 def=-5 radio=-3 destroyed | hr=0 button=4242 radio=-3 verification=0"},
     {"UnknownDefaultRadio", [](TASKDIALOGCONFIG& c) { Radios(c); c.nDefaultRadioButton = 99; }, Nothing, "constructed created focus=-5 def=-5 radio=20 destroyed | hr=0 button=4242 radio=20 verification=0"},
     {"NoDefaultRadioVerificationChecked",
      [](TASKDIALOGCONFIG& c) { Radios(c); c.dwFlags = TDF_NO_DEFAULT_RADIO_BUTTON | TDF_VERIFICATION_FLAG_CHECKED; },
      Nothing, "constructed created focus=-5 def=-5 destroyed | hr=0 button=4242 radio=0 verification=1"},
+    // The flag keeps only the first radio button from being chosen.
+    {"NoDefaultRadioTakesTheOneGiven",
+     [](TASKDIALOGCONFIG& c) { Radios(c); c.dwFlags = TDF_NO_DEFAULT_RADIO_BUTTON; c.nDefaultRadioButton = 21; },
+     Nothing, "constructed created focus=-5 def=-5 radio=21 destroyed | hr=0 button=4242 radio=21 verification=0"},
     {"ClickMessages", Radios,
      [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
          if (n == TDN_CREATED) {
@@ -331,6 +371,7 @@ struct WideCase {
     const char* name;
     void (*place)(TASKDIALOGCONFIG&, PCWSTR);
     PCWSTR text;
+    int nElevated = 0;  // the button that TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE makes the library's
 };
 
 TASKDIALOG_BUTTON g_wideButton;
@@ -343,6 +384,13 @@ void WideLink(TASKDIALOGCONFIG& c, PCWSTR psz)
     c.dwFlags = TDF_USE_COMMAND_LINKS;
 }
 
+void WidePushButton(TASKDIALOGCONFIG& c, PCWSTR psz)
+{
+    g_wideButton = {101, psz};
+    c.pButtons = &g_wideButton;
+    c.cButtons = 1;
+}
+
 const WideCase kWideCases[] = {
     {"WindowTitle", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszWindowTitle = p; }, L"\u03a9 \u0416\u0443\u043a \u2603"},
     {"Instruction", [](TASKDIALOGCONFIG& c, PCWSTR p) { c.pszMainInstruction = p; }, L"\u0416\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1"},
@@ -351,13 +399,8 @@ const WideCase kWideCases[] = {
     {"LinkTitle", WideLink, L"\u0416\u0443\u043a \u03a9\nA plain note"},
     {"LinkNote", WideLink, L"A plain title\n\u03a9\u03bc\u03ad\u03b3\u03b1 \u2603"},
     {"LinkBeyondTheFont", WideLink, L"\U0001F600 \u4e2d\n\U0001D400 note"},
-    {"PushButton",
-     [](TASKDIALOGCONFIG& c, PCWSTR p) {
-         g_wideButton = {101, p};
-         c.pButtons = &g_wideButton;
-         c.cButtons = 1;
-     },
-     L"\u0416\u0443\u043a"},
+    {"PushButton", WidePushButton, L"\u0416\u0443\u043a"},
+    {"ElevatedPushButton", WidePushButton, L"\u0416\u0443\u043a", 101},
     {"Radio",
      [](TASKDIALOGCONFIG& c, PCWSTR p) {
          g_wideButton = {5, p};
@@ -405,6 +448,7 @@ std::vector<COLORREF> ScreenPixels(HWND h)
 
 struct WideLook {
     bool bTitle;
+    int nElevated;
     std::wstring text;
     std::string log;
     std::vector<COLORREF> pixels;
@@ -429,8 +473,11 @@ void CALLBACK LookAtWideText(HWND h, UINT, UINT_PTR id, DWORD)
 
 HRESULT LookLater(HWND h, UINT n, WPARAM, Recording&)
 {
-    if (n == TDN_CREATED)
+    if (n == TDN_CREATED) {
+        if (g_look.nElevated)
+            SendMessageW(h, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, g_look.nElevated, TRUE);
         SetTimer(h, 1, 200, LookAtWideText);
+    }
     return S_OK;
 }
 
@@ -451,7 +498,7 @@ TEST_P(WideText, IsAnsweredAndDrawnIntact)
         config.pszWindowTitle = L"Wide";
         config.pszContent = L"Content";
         GetParam().place(config, given.c_str());
-        g_look = {std::string(GetParam().name) == "WindowTitle", given, std::string(), {}};
+        g_look = {std::string(GetParam().name) == "WindowTitle", GetParam().nElevated, given, std::string(), {}};
         RunThrough(OurFunction, config, LookLater);
         logs += g_look.log;
         shown[i++] = g_look.pixels;
@@ -684,6 +731,233 @@ TEST(TaskDialogIndirect, CommandLinksGrowToTheirCaption)
         EXPECT_EQ(S_OK, fn(&config, nullptr, nullptr, nullptr));
         EXPECT_EQ(cyTogether, r.state) << who;
         links[0] = {101, L"Tall\n\u03a9\u03bc\u03ad\u03b3\u03b1 one\nline two\nline three"};
+    }
+}
+
+// What the screen shows of a window's client area now, without a repaint.
+std::unique_ptr<zz::Dib> OnScreen(HWND h)
+{
+    RECT rc = {};
+    GetClientRect(h, &rc);
+    auto dib = std::make_unique<zz::Dib>(rc.right, rc.bottom);
+    HDC dc = GetDC(h);
+    BitBlt(dib->Dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(h, dc);
+    return dib;
+}
+
+// The heights of the runs of rows that hold dark pixels, top to bottom,
+// within the columns [x0, x1) and the rows [y0, y1).
+std::vector<int> InkRuns(const zz::Dib& dib, int x0, int x1, int y0, int y1)
+{
+    std::vector<int> runs;
+    bool bInRun = false;
+    for (int y = y0; y < y1; ++y) {
+        bool bInk = false;
+        for (int x = x0; x < x1 && !bInk; ++x) {
+            const COLORREF c = dib.Pixel(x, y);
+            bInk = GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+        }
+        if (bInk && !bInRun)
+            runs.push_back(0);
+        if (bInk)
+            ++runs.back();
+        bInRun = bInk;
+    }
+    return runs;
+}
+
+const wchar_t kDescenders[] = L"gpy gpy gpy gpy gpy gpy gpy gpy gpy gpy gpy";
+std::vector<std::vector<int>> g_noteRuns;
+int g_descenderHeight;
+
+// The note lines of the links 102 and 103 as the screen shows them, and the
+// height of the same text drawn whole in the dialog's font, the links' font.
+void CALLBACK LookAtNotes(HWND h, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(h, id);
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (int nID : {102, 103}) {
+        HWND link = GetDlgItem(h, nID);
+        RECT rc = {};
+        GetClientRect(link, &rc);
+        const std::unique_ptr<zz::Dib> dib = OnScreen(link);
+        // Right of the glyph and the title, inside the frame.
+        g_noteRuns.push_back(InkRuns(*dib, rc.right / 3, rc.right - 8, 4, rc.bottom - 4));
+        if (nID == 102) {
+            zz::Dib whole(rc.right, rc.bottom);
+            HGDIOBJ old = SelectObject(whole.Dc(), reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+            RECT rcWhole = {0, 0, rc.right, rc.bottom};
+            DrawTextW(whole.Dc(), kDescenders, -1, &rcWhole, DT_SINGLELINE | DT_NOCLIP);
+            SelectObject(whole.Dc(), old);
+            const std::vector<int> runs = InkRuns(whole, 0, rc.right, 0, rc.bottom);
+            g_descenderHeight = runs.size() == 1 ? runs[0] : -1;
+        }
+    }
+    PostMessageW(h, TDM_CLICK_BUTTON, IDCANCEL, 0);
+}
+
+// The notes of command links lose no row of their descenders, one note line
+// or two; the title has none, and stands right of the columns looked at.
+TEST(TaskDialogIndirect, CommandLinkNotesAreDrawnWhole)
+{
+    const std::wstring note1 = std::wstring(L"T\n") + kDescenders;
+    const std::wstring note2 = note1 + L"\n" + kDescenders;
+    TASKDIALOG_BUTTON links[] = {{101, L"First\nFocused"}, {102, note1.c_str()}, {103, note2.c_str()}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszMainInstruction = L"Notes";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pButtons = links;
+    config.cButtons = 3;
+    g_noteRuns.clear();
+    RunThrough(OurFunction, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+        if (n == TDN_CREATED)
+            SetTimer(h, 1, 200, LookAtNotes);
+        return S_OK;
+    });
+    ASSERT_GT(g_descenderHeight, 5);
+    const std::vector<std::vector<int>> expected = {{g_descenderHeight}, {g_descenderHeight, g_descenderHeight}};
+    EXPECT_EQ(expected, g_noteRuns);
+}
+
+// What one control of the dialog shows of the task glyphs: how many pixels
+// of each colour, and how far right the glyph and how far left the caption's
+// ink reach, inside the frame.
+struct GlyphLook {
+    int nArrow, nHotArrow, nShield;
+    int xGlyphRight, xInkLeft;
+};
+
+GlyphLook LookAt(HWND h)
+{
+    RECT rc = {};
+    GetClientRect(h, &rc);
+    const std::unique_ptr<zz::Dib> shot = OnScreen(h);
+    const zz::Dib& dib = *shot;
+    GlyphLook look = {0, 0, 0, -1, rc.right};
+    // Inside the frame and the focus rectangle.
+    for (int y = 5; y < rc.bottom - 5; ++y)
+        for (int x = 5; x < rc.right - 5; ++x) {
+            const COLORREF c = dib.Pixel(x, y);
+            const bool bArrow = c == kTaskArrowColor, bHot = c == kTaskArrowHotColor;
+            const bool bShield = c == kTaskShieldBlue || c == kTaskShieldGold;
+            look.nArrow += bArrow;
+            look.nHotArrow += bHot;
+            look.nShield += bShield;
+            if (bArrow || bHot || bShield)
+                look.xGlyphRight = std::max(look.xGlyphRight, x);
+            // Darker than the shield's rim.
+            else if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 64)
+                look.xInkLeft = std::min(look.xInkLeft, x);
+        }
+    return look;
+}
+
+// One step of the look test: what it does to the dialog, the control it
+// then looks at, and the glyph that control must show, alone, left of its
+// caption.
+struct GlyphStep {
+    const char* name;
+    void (*act)(HWND dlg);
+    int nID;
+    enum { kNone, kArrow, kHotArrow, kShield } shows;
+};
+
+const int kLink = 100, kOtherLink = 101;
+HWND g_glyphDialog;
+
+POINT Away() { return POINT{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}; }
+void Elevate(HWND h, int nID, BOOL bOn) { SendMessageW(h, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, nID, bOn); }
+
+const GlyphStep kGlyphSteps[] = {
+    {"idle link", [](HWND) { InputScript::MoveTo(Away()); }, kOtherLink, GlyphStep::kArrow},
+    {"push button", [](HWND) {}, IDOK, GlyphStep::kNone},
+    {"pointer over the link",
+     [](HWND h) { InputScript::MoveTo(InputScript::Middle(GetDlgItem(h, kOtherLink))); }, kOtherLink,
+     GlyphStep::kHotArrow},
+    {"the other link meanwhile", [](HWND) {}, kLink, GlyphStep::kArrow},
+    {"pointer gone", [](HWND) { InputScript::MoveTo(Away()); }, kOtherLink, GlyphStep::kArrow},
+    {"link elevated", [](HWND h) { Elevate(h, kLink, TRUE); }, kLink, GlyphStep::kShield},
+    {"link no longer", [](HWND h) { Elevate(h, kLink, FALSE); }, kLink, GlyphStep::kArrow},
+    {"push button elevated", [](HWND h) { Elevate(h, IDOK, TRUE); }, IDOK, GlyphStep::kShield},
+    {"push button elevated, pointer over it",
+     [](HWND h) { InputScript::MoveTo(InputScript::Middle(GetDlgItem(h, IDOK))); }, IDOK, GlyphStep::kShield},
+    {"push button no longer",
+     [](HWND h) {
+         InputScript::MoveTo(Away());
+         Elevate(h, IDOK, FALSE);
+     },
+     IDOK, GlyphStep::kNone},
+};
+
+bool Shows(const GlyphLook& look, int shows)
+{
+    const bool bGlyphAlone = (look.nArrow > 20) + (look.nHotArrow > 20) + (look.nShield > 20) == 1 &&
+                             look.nArrow + look.nHotArrow + look.nShield < 14 * 14;
+    const bool bLeftOfCaption = look.xGlyphRight < look.xInkLeft;
+    switch (shows) {
+    case GlyphStep::kArrow: return bGlyphAlone && look.nArrow > 20 && bLeftOfCaption;
+    case GlyphStep::kHotArrow: return bGlyphAlone && look.nHotArrow > 20 && bLeftOfCaption;
+    case GlyphStep::kShield: return bGlyphAlone && look.nShield > 20 && bLeftOfCaption;
+    default: return look.xGlyphRight < 0 && look.xInkLeft < 1000;
+    }
+}
+
+// The command links' arrow left of the caption, lighter while the real
+// pointer is over the link, and the shield of an elevated link or push
+// button, each as the screen shows it after the control's own repaint, in a
+// program without the demo's bitmaps.
+TEST(TaskDialogIndirect, CommandLinksShowTheirArrowAndButtonsTheShield)
+{
+    const TASKDIALOG_BUTTON links[] = {{kLink, L"First link\nWith a note"}, {kOtherLink, L"Second link"}};
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof config;
+    config.pszWindowTitle = L"Glyphs";
+    config.pszMainInstruction = L"Pick one";
+    config.dwFlags = TDF_USE_COMMAND_LINKS;
+    config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+    config.pButtons = links;
+    config.cButtons = 2;
+    std::vector<GlyphLook> looks;
+    std::vector<InputScript::Step> steps = {[] {
+        g_glyphDialog = InputScript::FindDialog("Glyphs");
+        return g_glyphDialog && GetForegroundWindow() == g_glyphDialog;
+    }};
+    for (const GlyphStep& step : kGlyphSteps) {
+        steps.push_back([&step] {
+            step.act(g_glyphDialog);
+            return true;
+        });
+        // Waits for the hover poll and any cross-fade, up to a second.
+        steps.push_back([&step, &looks, nTicks = 0]() mutable {
+            const GlyphLook look = LookAt(GetDlgItem(g_glyphDialog, step.nID));
+            if (!Shows(look, step.shows) && ++nTicks < 50)
+                return false;
+            looks.push_back(look);
+            return true;
+        });
+    }
+    // The push button that became the library's still ends the dialog.
+    steps.push_back([] {
+        InputScript::Click(InputScript::Middle(GetDlgItem(g_glyphDialog, IDOK)));
+        return true;
+    });
+    InputScript script(steps);
+    const std::string log = RunThrough(OurFunction, config, [](HWND h, UINT n, WPARAM, Recording&) -> HRESULT {
+        if (n == TDN_CREATED)
+            KillTimer(h, kGiveUpTimer);
+        return S_OK;
+    });
+    EXPECT_TRUE(script.Finished());
+    EXPECT_NE(std::string::npos, log.find("button=1 destroyed | hr=0 button=1")) << log;
+    ASSERT_EQ(std::size(kGlyphSteps), looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const GlyphLook& l = looks[i];
+        EXPECT_TRUE(Shows(l, kGlyphSteps[i].shows))
+            << kGlyphSteps[i].name << ": arrow " << l.nArrow << ", hot " << l.nHotArrow << ", shield " << l.nShield
+            << ", glyph to " << l.xGlyphRight << ", caption from " << l.xInkLeft;
     }
 }
 

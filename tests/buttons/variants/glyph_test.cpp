@@ -2,9 +2,10 @@
 // bitmaps 137 and 136, set up the way the demo dialog does it, painted by
 // their own WM_PAINT and WM_DRAWITEM in every state; then the same buttons
 // without a picture of their own, which draw the library's arrow (the same
-// pixels in the same place) or, after BCM_SETSHIELD, the shield. A
-// screenshot of each state is left as task_buttons.STATE.CONFIG.bmp (and
-// task_arrows.STATE.CONFIG.bmp) for a person to look at.
+// pixels in the same place) or, after BCM_SETSHIELD, the shield, which the
+// plain image buttons show alone. A screenshot of each state is left as
+// task_buttons.STATE.CONFIG.bmp (and task_arrows.STATE.CONFIG.bmp) for a
+// person to look at.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "screenshot.h"
 #include "taskdialogindirectqk.h"
 #include "test_config.h"
+#include "taskglyph.h"
 #include "zezurizi2_task.h"
 #include "zezurizi_task.h"
 
@@ -309,6 +311,40 @@ TEST_F(LibraryGlyphs, TheShieldStandsInForTheArrow)
     Dib shot(kCx, kCy);
     Shoot(m_custom, kNormal, &shot);
     EXPECT_TRUE(zz::SaveWindowScreenshot(m_parent.m_hWnd, "task_arrows.shield." + zz::Config() + ".bmp"));
+}
+
+// The plain image buttons of both flavours, without a picture, show the
+// shield alone after BCM_SETSHIELD, through their own repaint, and lose it
+// again.
+TEST_F(LibraryGlyphs, PlainImageButtonsShowTheShieldToo)
+{
+    m_owner.DestroyWindow();
+    m_custom.DestroyWindow();
+    CZezuriZI_Image owner;
+    CZezuriZI2_Image custom;
+    ASSERT_TRUE(owner.SubclassWindow(AddButton(BS_OWNERDRAW, 10)));
+    ASSERT_TRUE(custom.SubclassWindow(AddButton(BS_PUSHBUTTON, 20 + kCx)));
+    custom.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+    Enter(kNormal);
+    auto shieldPixels = [](HWND h) {
+        Dib shot(kCx, kCy);
+        HDC screen = GetDC(h);
+        BitBlt(shot.Dc(), 0, 0, kCx, kCy, screen, 0, 0, SRCCOPY);
+        ReleaseDC(h, screen);
+        return CountColour(shot, kTaskShieldBlue) + CountColour(shot, kTaskShieldGold);
+    };
+    for (HWND h : {owner.m_hWnd, custom.m_hWnd}) {
+        Repaint(h);
+        EXPECT_EQ(0, shieldPixels(h));
+        EXPECT_EQ(0, SendMessageA(h, BCM_SETSHIELD, 0, TRUE));
+        UpdateWindow(h);
+        EXPECT_GT(shieldPixels(h), 40);
+        SendMessageA(h, BCM_SETSHIELD, 0, FALSE);
+        UpdateWindow(h);
+        EXPECT_EQ(0, shieldPixels(h));
+    }
+    owner.DestroyWindow();
+    custom.DestroyWindow();
 }
 
 // A picture of its own wins over the shield, as over the arrow.
