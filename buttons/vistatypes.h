@@ -11,6 +11,8 @@ class CZezuriZI2;
 
 BOOL IsCommandLinkType(DWORD dwStyle);
 BOOL IsSplitType(DWORD dwStyle);
+// The type is the DEF member of either family.
+BOOL HasDefaultType(DWORD dwStyle);
 
 // For a window of either family: m_bDefault as its type says (a DEF type is
 // the default from creation on). Other windows keep theirs.
