@@ -54,6 +54,14 @@ void TakeDefaultFromType(CZezuriZI2& button)
         button.m_bDefault = HasDefaultType(dwStyle);
 }
 
+UINT FamilyDlgCode(const CZezuriZI2& button, UINT nBaseCode)
+{
+    const DWORD dwStyle = button.GetStyle();
+    if (!FamilyOf(dwStyle))
+        return nBaseCode;
+    return (nBaseCode & DLGC_WANTALLKEYS) | PushButtonDlgCode(TRUE, HasDefaultType(dwStyle));
+}
+
 BOOL SetFamilyStyle(CZezuriZI2& button, WPARAM wParam)
 {
     const DWORD dwStyle = button.GetStyle();

@@ -18,6 +18,12 @@ BOOL HasDefaultType(DWORD dwStyle);
 // the default from creation on). Other windows keep theirs.
 void TakeDefaultFromType(CZezuriZI2& button);
 
+// WM_GETDLGCODE for a window of either family, from nBaseCode, the push
+// button's answer: a push button to the dialog manager whether enabled or
+// not, the default one as its type says, still asking for Enter where
+// nBaseCode does. Other windows answer nBaseCode.
+UINT FamilyDlgCode(const CZezuriZI2& button, UINT nBaseCode);
+
 // BM_SETSTYLE for a window of either family: the type becomes the family's
 // default or plain member as wParam asks, the rest of the style stays, and
 // the look changes as for a push button. FALSE, and nothing done, for a

@@ -252,15 +252,12 @@ void CZezuriZI2_Menu::OnTimer(UINT_PTR)
     Default();
 }
 
-// A split button wants the arrow keys, and is a push button to the dialog
-// manager whether enabled or not, the default one as its type says.
+// A split button wants the arrow keys as well.
 UINT CZezuriZI2_Menu::OnGetDlgCode()
 {
     return KeepingLastError([this] {
-        const UINT nCode = CZezuriZI2::OnGetDlgCode();
-        if (!IsSplit())
-            return nCode;
-        return (nCode & DLGC_WANTALLKEYS) | PushButtonDlgCode(TRUE, HasDefaultType(GetStyle())) | DLGC_WANTARROWS;
+        const UINT nCode = FamilyDlgCode(*this, CZezuriZI2::OnGetDlgCode());
+        return IsSplit() ? nCode | DLGC_WANTARROWS : nCode;
     });
 }
 

@@ -128,7 +128,7 @@ int CZezuriZI2_Task::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 UINT CZezuriZI2_Task::OnGetDlgCode()
 {
-    return KeepingLastError([this] { return CZezuriZI2_Image::OnGetDlgCode(); });
+    return KeepingLastError([this] { return FamilyDlgCode(*this, CZezuriZI2_Image::OnGetDlgCode()); });
 }
 
 LRESULT CZezuriZI2_Task::OnSetStyle(WPARAM wParam, LPARAM lParam)

@@ -204,6 +204,43 @@ void Text(HWND h)
     Note("text='%s'", sz);
 }
 
+// f with nothing recorded: for a push button's messages, not those of the
+// types compared here (the system's button may draw at once in them, not
+// in a paint).
+template <class F>
+void Unrecorded(F f)
+{
+    Trace* pTrace = g_pTrace;
+    g_pTrace = nullptr;
+    f();
+    g_pTrace = pTrace;
+}
+
+// ---- what both families share ----
+
+// The type is kept as created, and a DEF type is the default, enabled or
+// not.
+void DefaultFromCreation(HWND h)
+{
+    Style(h);
+    DlgCode(h);
+    Unrecorded([h] { EnableWindow(h, FALSE); });
+    DlgCode(h);
+}
+
+// The dialog manager asks for BS_PUSHBUTTON and BS_DEFPUSHBUTTON; a program
+// may name the family's types.
+std::function<void(HWND)> SetStyleKeepsTheFamily(DWORD dwPlain, DWORD dwDefault)
+{
+    return [=](HWND h) {
+        SetStyle(h, BS_DEFPUSHBUTTON, TRUE);
+        SetStyle(h, BS_PUSHBUTTON, FALSE);
+        SetStyle(h, BS_PUSHBUTTON, FALSE);
+        SetStyle(h, dwDefault, FALSE);
+        SetStyle(h, dwPlain, TRUE);
+    };
+}
+
 const Case kCommandLinkCases[] = {
     {"NoNoteYet", [](HWND h) {
          NoteLength(h);
@@ -258,17 +295,8 @@ const Case kCommandLinkCases[] = {
          Answer("SETSHIELD", Send(h, BCM_SETSHIELD, 0, TRUE));
          Answer("SETSHIELD", Send(h, BCM_SETSHIELD, 0, FALSE));
      }},
-    {"DefaultFromCreation", [](HWND h) {
-         Style(h);
-         DlgCode(h);
-     }},
-    {"SetStyleKeepsTheFamily", [](HWND h) {
-         SetStyle(h, BS_DEFPUSHBUTTON, TRUE);
-         SetStyle(h, BS_PUSHBUTTON, FALSE);
-         SetStyle(h, BS_PUSHBUTTON, FALSE);
-         SetStyle(h, BS_DEFCOMMANDLINK, FALSE);
-         SetStyle(h, BS_COMMANDLINK, TRUE);
-     }},
+    {"DefaultFromCreation", DefaultFromCreation},
+    {"SetStyleKeepsTheFamily", SetStyleKeepsTheFamily(BS_COMMANDLINK, BS_DEFCOMMANDLINK)},
     {"IdealSizeWithoutSize", [](HWND h) { Answer("GETIDEALSIZE", Send(h, BCM_GETIDEALSIZE, 0, 0)); }},
 };
 
@@ -330,18 +358,6 @@ void Key(HWND h, WPARAM key)
 {
     Input(h, WM_KEYDOWN, key, 1);
     Input(h, WM_KEYUP, key, 0xC0000001);
-}
-
-// f with nothing recorded: for a push button's messages, not those of the
-// types compared here (the system's button may draw at once in them, not
-// in a paint).
-template <class F>
-void Unrecorded(F f)
-{
-    Trace* pTrace = g_pTrace;
-    g_pTrace = nullptr;
-    f();
-    g_pTrace = pTrace;
 }
 
 // The label font of both buttons, and the label.
@@ -468,18 +484,8 @@ const Case kSplitCases[] = {
          for (WPARAM key : {VK_LEFT, VK_RIGHT, VK_F4})
              Key(h, key);
      }},
-    {"DefaultFromCreation", [](HWND h) {
-         Style(h);
-         DlgCode(h);
-         Unrecorded([h] { EnableWindow(h, FALSE); });
-         DlgCode(h);
-     }},
-    {"SetStyleKeepsTheFamily", [](HWND h) {
-         SetStyle(h, BS_DEFPUSHBUTTON, TRUE);
-         SetStyle(h, BS_PUSHBUTTON, FALSE);
-         SetStyle(h, BS_DEFSPLITBUTTON, FALSE);
-         SetStyle(h, BS_SPLITBUTTON, TRUE);
-     }},
+    {"DefaultFromCreation", DefaultFromCreation},
+    {"SetStyleKeepsTheFamily", SetStyleKeepsTheFamily(BS_SPLITBUTTON, BS_DEFSPLITBUTTON)},
     {"IdealSizeFollowsTheLabel", [](HWND h) {
          for (const char* pszText : {"Title", "&A much longer title here"}) {
              Label(h, pszText);
