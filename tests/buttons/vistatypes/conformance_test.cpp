@@ -36,8 +36,10 @@ struct Trace {
 
 Trace* g_pTrace = nullptr;
 HWND g_hButton = nullptr;
-// A real image list, told apart from other handles in the answers.
+// Real image lists, 8 x 8 and 20 x 10, told apart from other handles in the
+// answers.
 HIMAGELIST g_himlProbe = nullptr;
+HIMAGELIST g_himlWide = nullptr;
 
 void Note(const char* pszFormat, ...)
 {
@@ -308,6 +310,8 @@ std::string GlyphName(HIMAGELIST himl)
     memset(&himlMarker, 0x5A, sizeof himlMarker);
     if (himl == g_himlProbe)
         return "probe";
+    if (himl == g_himlWide)
+        return "wide";
     if (himl == himlMarker)
         return "unwritten";
     char sz[32];
@@ -324,8 +328,7 @@ void GetSplitInfo(HWND h, UINT mask)
     info.mask = mask;
     const LRESULT lr = Send(h, BCM_GETSPLITINFO, 0, reinterpret_cast<LPARAM>(&info));
     Note("GETSPLITINFO(%u)=%ld err=%lu mask=%u glyph=%s style=0x%x size=%ld,%ld", mask, static_cast<long>(lr),
-         GetLastError(), info.mask, GlyphName(info.himlGlyph).c_str(),
-         info.uSplitStyle, info.size.cx, info.size.cy);
+         GetLastError(), info.mask, GlyphName(info.himlGlyph).c_str(), info.uSplitStyle, info.size.cx, info.size.cy);
 }
 
 void SetSplitInfo(HWND h, UINT mask, HIMAGELIST himl, UINT style, LONG cx, LONG cy)
@@ -427,6 +430,8 @@ const Case kSplitCases[] = {
          SetSplitInfo(h, BCSIF_GLYPH, g_himlProbe, 0, 0, 0);
          GetSplitInfo(h, kAllSplitBits);
          SetSplitInfo(h, BCSIF_GLYPH | BCSIF_IMAGE, g_himlProbe, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_IMAGE, g_himlWide, 0, 0, 0);
          GetSplitInfo(h, kAllSplitBits);
          SetSplitInfo(h, BCSIF_IMAGE | BCSIF_STYLE, g_himlProbe, BCSS_NOSPLIT, 0, 0);
          GetSplitInfo(h, kAllSplitBits);
@@ -574,10 +579,12 @@ TEST_F(Conformance, CommandLinks)
 TEST_F(Conformance, SplitButtons)
 {
     g_himlProbe = ImageList_Create(8, 8, ILC_COLOR32, 1, 0);
+    g_himlWide = ImageList_Create(20, 10, ILC_COLOR32, 1, 0);
     for (DWORD dwType : {BS_SPLITBUTTON, BS_DEFSPLITBUTTON})
         Compare("CZezuriZI2_Menu", dwType, kSplitCases, sizeof kSplitCases / sizeof kSplitCases[0]);
     ImageList_Destroy(g_himlProbe);
-    g_himlProbe = nullptr;
+    ImageList_Destroy(g_himlWide);
+    g_himlProbe = g_himlWide = nullptr;
 }
 
 // With BCSS_NOSPLIT the whole button is the drop-down part, as the common
