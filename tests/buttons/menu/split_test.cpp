@@ -60,7 +60,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(owner.CreateEx(0, NULL, "owner", WS_POPUP | WS_VISIBLE, 300, 300, 200, 23, NULL, NULL));
+        ASSERT_TRUE(owner.CreateEx(0, NULL, "owner", WS_POPUP | WS_VISIBLE, 500, 200, 200, 23, NULL, NULL));
         split = new CZezuriZI2_Menu;
         ASSERT_TRUE(split->CreateEx(0, "CZezuriZI2_Menu", "Split", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_SPLITBUTTON,
                                     CRect(0, 0, 200, 23), &owner, kSplitId));
