@@ -41,11 +41,25 @@ BOOL AsksForDefault(const Family& family, WPARAM wParam)
 BOOL IsCommandLinkType(DWORD dwStyle) { return FamilyOf(dwStyle) == &kFamilies[0]; }
 BOOL IsSplitType(DWORD dwStyle) { return FamilyOf(dwStyle) == &kFamilies[1]; }
 
+BOOL HasDefaultType(DWORD dwStyle)
+{
+    const Family* pFamily = FamilyOf(dwStyle);
+    return pFamily && (dwStyle & kTypeMask) == pFamily->dwDefault;
+}
+
 void TakeDefaultFromType(CZezuriZI2& button)
 {
     const DWORD dwStyle = button.GetStyle();
-    if (const Family* pFamily = FamilyOf(dwStyle))
-        button.m_bDefault = (dwStyle & kTypeMask) == pFamily->dwDefault;
+    if (FamilyOf(dwStyle))
+        button.m_bDefault = HasDefaultType(dwStyle);
+}
+
+UINT FamilyDlgCode(const CZezuriZI2& button, UINT nBaseCode)
+{
+    const DWORD dwStyle = button.GetStyle();
+    if (!FamilyOf(dwStyle))
+        return nBaseCode;
+    return (nBaseCode & DLGC_WANTALLKEYS) | PushButtonDlgCode(TRUE, HasDefaultType(dwStyle));
 }
 
 BOOL SetFamilyStyle(CZezuriZI2& button, WPARAM wParam)

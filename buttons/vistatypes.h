@@ -11,10 +11,18 @@ class CZezuriZI2;
 
 BOOL IsCommandLinkType(DWORD dwStyle);
 BOOL IsSplitType(DWORD dwStyle);
+// The type is the DEF member of either family.
+BOOL HasDefaultType(DWORD dwStyle);
 
 // For a window of either family: m_bDefault as its type says (a DEF type is
 // the default from creation on). Other windows keep theirs.
 void TakeDefaultFromType(CZezuriZI2& button);
+
+// WM_GETDLGCODE for a window of either family, from nBaseCode, the push
+// button's answer: a push button to the dialog manager whether enabled or
+// not, the default one as its type says, still asking for Enter where
+// nBaseCode does. Other windows answer nBaseCode.
+UINT FamilyDlgCode(const CZezuriZI2& button, UINT nBaseCode);
 
 // BM_SETSTYLE for a window of either family: the type becomes the family's
 // default or plain member as wParam asks, the rest of the style stays, and

@@ -65,7 +65,7 @@ std::wstring CZezuriZI2_Task::WithNote(const std::wstring& strText) const
 
 UINT CZezuriZI2_Task::CaptionFormat(UINT nFormat) const
 {
-    return IsCommandLinkType(GetStyle()) ? nFormat & ~DT_SINGLELINE : nFormat;
+    return IsCommandLinkType(GetStyle()) ? nFormat & ~(DT_SINGLELINE | DT_CENTER | DT_RIGHT) : nFormat;
 }
 
 // --- overridables ---
@@ -96,8 +96,8 @@ void CZezuriZI2_Task::DrawClassicBackground(HDC, CDC* pDC, BOOL bFocused, UINT n
 void CZezuriZI2_Task::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                         CRect rcText, UINT nFormat, BOOL bEnabled)
 {
-    DrawPictureContent(TaskButtonGlyph(m_bShield), pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat,
-                       bEnabled);
+    DrawPictureContent(TaskButtonGlyph(m_bShield), pDC, hTheme, uiState, rcClient, rcContent, rcText,
+                       CaptionFormat(nFormat), bEnabled);
 }
 
 CFont* CZezuriZI2_Task::GetLineFont(int nLine) { return GetTaskLineFont(m_pTitleFont, m_hWnd, nLine); }
@@ -120,7 +120,7 @@ int CZezuriZI2_Task::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 UINT CZezuriZI2_Task::OnGetDlgCode()
 {
-    return KeepingLastError([this] { return CZezuriZI2_Image::OnGetDlgCode(); });
+    return KeepingLastError([this] { return FamilyDlgCode(*this, CZezuriZI2_Image::OnGetDlgCode()); });
 }
 
 LRESULT CZezuriZI2_Task::OnSetStyle(WPARAM wParam, LPARAM lParam)

@@ -41,8 +41,10 @@ public:
     // The caption drawn for strText, the window text in UTF-16: the note set
     // by message follows it on a line of its own.
     std::wstring WithNote(const std::wstring& strText) const;
-    // The DrawText format the caption is laid out with, from the pipeline's:
-    // a command link keeps its lines without BS_MULTILINE.
+    // The DrawText format the glyph and caption are laid out with, from the
+    // pipeline's: a command link keeps its lines without BS_MULTILINE and
+    // starts at the left whatever its alignment bits, as the common
+    // controls' does.
     UINT CaptionFormat(UINT nFormat) const;
 
     // --- overridables, the inherited ones in their slots ---

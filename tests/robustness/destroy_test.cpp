@@ -3,11 +3,13 @@
 // class) or is attached to a system button. Freed memory is poisoned and held
 // back, so a read of it after the free faults and a write shows.
 #include <afxwin.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "fault_heap.h"
 #include "zezurizi.h"
 #include "zezurizi2.h"
+#include "zezurizi2_menu.h"
 #include "zezurizi2_task.h"
 #include "zezurizi_task.h"
 
@@ -127,6 +129,66 @@ TEST(DestroyInNotification, NoUseOfTheDeadButtonOrParent)
                 ++nCases;
             }
     std::printf("%d cases of destruction inside a notification\n", nCases);
+}
+
+// The split button's drop-down notification, provoked by a press on the
+// drop-down part and by the Down key, with and without a menu of the
+// button's own to open after it.
+class CDropDownParent : public CWnd {
+public:
+    Victim m_victim = Victim::Button;
+    int m_nSeen = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == BCN_DROPDOWN && !m_nSeen++) {
+            if (m_victim == Victim::Parent)
+                DestroyWindow();
+            else
+                ::DestroyWindow(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(DestroyInNotification, NoUseOfTheDeadSplitButtonOrParent)
+{
+    ::AddVectoredExceptionHandler(1, CountFault);
+    for (bool bKey : {false, true})
+        for (bool bOwnMenu : {false, true})
+            for (Victim victim : {Victim::Button, Victim::Parent}) {
+                SCOPED_TRACE(std::string(bKey ? "key" : "mouse") + (bOwnMenu ? " own menu" : "") +
+                             (victim == Victim::Parent ? " parent" : " button"));
+                CDropDownParent parent;
+                ASSERT_TRUE(parent.CreateEx(0, NULL, "parent", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, NULL, NULL));
+                const HWND h = ::CreateWindowExA(0, "CZezuriZI2_Menu", "Victim", WS_CHILD | WS_VISIBLE | BS_SPLITBUTTON,
+                                                 10, 10, 120, 30, parent.m_hWnd, reinterpret_cast<HMENU>(5), NULL,
+                                                 NULL);
+                ASSERT_NE(nullptr, h);
+                if (bOwnMenu) {
+                    CZezuriZI2_Menu* pSplit = static_cast<CZezuriZI2_Menu*>(CWnd::FromHandlePermanent(h));
+                    ASSERT_NE(nullptr, pSplit);
+                    pSplit->m_astrItems.Add("Item");
+                    pSplit->m_awItemIds.Add(101);
+                }
+                ::UpdateWindow(h);
+                parent.m_victim = victim;
+                const long nFaults = g_nFaults;
+                if (bKey)
+                    ::SendMessageA(h, WM_KEYDOWN, VK_DOWN, 1);
+                else
+                    ::SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(115, 15));
+                MSG msg;
+                while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+                    ::DispatchMessageA(&msg);
+                EXPECT_EQ(1, parent.m_nSeen);
+                EXPECT_FALSE(::IsWindow(h));
+                EXPECT_EQ(nFaults, g_nFaults);
+                EXPECT_TRUE(zz::heap::FreedUntouched());
+                parent.DestroyWindow();
+            }
 }
 
 }  // namespace

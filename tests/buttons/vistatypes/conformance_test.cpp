@@ -3,13 +3,25 @@
 // links, "CZezuriZI2_Menu" for split buttons): each case must leave the same
 // answers (return values, GetLastError, what comes back through the
 // arguments) and the same messages to the button and its parent.
-// The sequences leave out WM_TIMER: our buttons run a 50 ms timer of their
-// own, which the system's button has not.
+// The sequences leave out:
+// - WM_TIMER: our buttons run a 50 ms timer of their own, which the
+//   system's button has not;
+// - the paints and everything sent while one runs (the label, the UI state,
+//   the parent's custom draw): ours repaint at once where the system's
+//   repaints later, and the other way round; pixels are compared elsewhere;
+// - BM_SETSTATE, with which the system's button keeps its own pushed look
+//   at a mouse press (ours keeps it in a member).
+// Input messages have no error to report: their GetLastError is that of
+// whichever call the handler made last, so only their results are compared.
+// Of BM_GETSTATE only the bits a program reads are compared: the system's
+// also carries a mark of its own for a mouse press (0x40), and the hot bit
+// follows the pointer.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +36,10 @@ struct Trace {
 
 Trace* g_pTrace = nullptr;
 HWND g_hButton = nullptr;
+// Real image lists, 8 x 8 and 20 x 10, told apart from other handles in the
+// answers.
+HIMAGELIST g_himlProbe = nullptr;
+HIMAGELIST g_himlWide = nullptr;
 
 void Note(const char* pszFormat, ...)
 {
@@ -96,9 +112,14 @@ std::string NameOf(UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// How deep the button is in paints at the moment.
+int g_nPainting = 0;
+
+bool IsPaint(UINT msg) { return msg == WM_PAINT || msg == WM_NCPAINT || msg == WM_ERASEBKGND; }
+
 void Record(const char* pszWho, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (!g_pTrace || msg == WM_TIMER)
+    if (!g_pTrace || msg == WM_TIMER || msg == BM_SETSTATE || IsPaint(msg) || g_nPainting > 0)
         return;
     g_pTrace->messages += std::string(pszWho) + NameOf(msg, wParam, lParam) + " ";
 }
@@ -108,7 +129,10 @@ WNDPROC g_pfnButtonProc = nullptr;
 LRESULT CALLBACK RecordButton(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     Record("", msg, wParam, lParam);
-    return CallWindowProcA(g_pfnButtonProc, hwnd, msg, wParam, lParam);
+    g_nPainting += IsPaint(msg);
+    const LRESULT lr = CallWindowProcA(g_pfnButtonProc, hwnd, msg, wParam, lParam);
+    g_nPainting -= IsPaint(msg);
+    return lr;
 }
 
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -182,6 +206,43 @@ void Text(HWND h)
     Note("text='%s'", sz);
 }
 
+// f with nothing recorded: for a push button's messages, not those of the
+// types compared here (the system's button may draw at once in them, not
+// in a paint).
+template <class F>
+void Unrecorded(F f)
+{
+    Trace* pTrace = g_pTrace;
+    g_pTrace = nullptr;
+    f();
+    g_pTrace = pTrace;
+}
+
+// ---- what both families share ----
+
+// The type is kept as created, and a DEF type is the default, enabled or
+// not.
+void DefaultFromCreation(HWND h)
+{
+    Style(h);
+    DlgCode(h);
+    Unrecorded([h] { EnableWindow(h, FALSE); });
+    DlgCode(h);
+}
+
+// The dialog manager asks for BS_PUSHBUTTON and BS_DEFPUSHBUTTON; a program
+// may name the family's types.
+std::function<void(HWND)> SetStyleKeepsTheFamily(DWORD dwPlain, DWORD dwDefault)
+{
+    return [=](HWND h) {
+        SetStyle(h, BS_DEFPUSHBUTTON, TRUE);
+        SetStyle(h, BS_PUSHBUTTON, FALSE);
+        SetStyle(h, BS_PUSHBUTTON, FALSE);
+        SetStyle(h, dwDefault, FALSE);
+        SetStyle(h, dwPlain, TRUE);
+    };
+}
+
 const Case kCommandLinkCases[] = {
     {"NoNoteYet", [](HWND h) {
          NoteLength(h);
@@ -236,18 +297,228 @@ const Case kCommandLinkCases[] = {
          Answer("SETSHIELD", Send(h, BCM_SETSHIELD, 0, TRUE));
          Answer("SETSHIELD", Send(h, BCM_SETSHIELD, 0, FALSE));
      }},
-    {"DefaultFromCreation", [](HWND h) {
-         Style(h);
-         DlgCode(h);
-     }},
-    {"SetStyleKeepsTheFamily", [](HWND h) {
-         SetStyle(h, BS_DEFPUSHBUTTON, TRUE);
-         SetStyle(h, BS_PUSHBUTTON, FALSE);
-         SetStyle(h, BS_PUSHBUTTON, FALSE);
-         SetStyle(h, BS_DEFCOMMANDLINK, FALSE);
-         SetStyle(h, BS_COMMANDLINK, TRUE);
-     }},
+    {"DefaultFromCreation", DefaultFromCreation},
+    {"SetStyleKeepsTheFamily", SetStyleKeepsTheFamily(BS_COMMANDLINK, BS_DEFCOMMANDLINK)},
     {"IdealSizeWithoutSize", [](HWND h) { Answer("GETIDEALSIZE", Send(h, BCM_GETIDEALSIZE, 0, 0)); }},
+};
+
+// ---- split buttons ----
+
+std::string GlyphName(HIMAGELIST himl)
+{
+    HIMAGELIST himlMarker;
+    memset(&himlMarker, 0x5A, sizeof himlMarker);
+    if (himl == g_himlProbe)
+        return "probe";
+    if (himl == g_himlWide)
+        return "wide";
+    if (himl == himlMarker)
+        return "unwritten";
+    char sz[32];
+    snprintf(sz, sizeof sz, "%#lx", static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(himl)));
+    return sz;
+}
+
+// Every field of what BCM_GETSPLITINFO gives back for the mask, on a
+// structure filled with markers first.
+void GetSplitInfo(HWND h, UINT mask)
+{
+    BUTTON_SPLITINFO info;
+    memset(&info, 0x5A, sizeof info);
+    info.mask = mask;
+    const LRESULT lr = Send(h, BCM_GETSPLITINFO, 0, reinterpret_cast<LPARAM>(&info));
+    Note("GETSPLITINFO(%u)=%ld err=%lu mask=%u glyph=%s style=0x%x size=%ld,%ld", mask, static_cast<long>(lr),
+         GetLastError(), info.mask, GlyphName(info.himlGlyph).c_str(), info.uSplitStyle, info.size.cx, info.size.cy);
+}
+
+void SetSplitInfo(HWND h, UINT mask, HIMAGELIST himl, UINT style, LONG cx, LONG cy)
+{
+    BUTTON_SPLITINFO info = {};
+    info.mask = mask;
+    info.himlGlyph = himl;
+    info.uSplitStyle = style;
+    info.size.cx = cx;
+    info.size.cy = cy;
+    Answer("SETSPLITINFO", Send(h, BCM_SETSPLITINFO, 0, reinterpret_cast<LPARAM>(&info)));
+}
+
+const UINT kAllSplitBits = BCSIF_GLYPH | BCSIF_IMAGE | BCSIF_STYLE | BCSIF_SIZE;
+
+void State(HWND h)
+{
+    const LRESULT lState = SendMessageW(h, BM_GETSTATE, 0, 0);
+    Note("state=0x%lx", static_cast<long>(lState & (BST_PUSHED | BST_FOCUS | BST_DROPDOWNPUSHED)));
+}
+
+void Input(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    Note("input 0x%x=%ld", msg, static_cast<long>(SendMessageW(h, msg, wParam, lParam)));
+}
+
+void Mouse(HWND h, UINT msg, int x, int y) { Input(h, msg, msg == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y)); }
+
+void Key(HWND h, WPARAM key)
+{
+    Input(h, WM_KEYDOWN, key, 1);
+    Input(h, WM_KEYUP, key, 0xC0000001);
+}
+
+// The label font of both buttons, and the label.
+void Label(HWND h, const char* pszText)
+{
+    Unrecorded([&] {
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+        SetWindowTextA(h, pszText);
+    });
+}
+
+void IdealSize(HWND h, LONG cx, LONG cy)
+{
+    SIZE size = {cx, cy};
+    Answer("GETIDEALSIZE", Send(h, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&size)));
+    Note("size=%ld,%ld", size.cx, size.cy);
+}
+
+// A press and release at (x, y) of the 200 x 50 button.
+void Click(HWND h, int x, int y)
+{
+    Mouse(h, WM_LBUTTONDOWN, x, y);
+    State(h);
+    Mouse(h, WM_LBUTTONUP, x, y);
+    State(h);
+}
+
+const Case kSplitCases[] = {
+    {"SplitInfoDefaults", [](HWND h) {
+         GetSplitInfo(h, kAllSplitBits);
+         GetSplitInfo(h, BCSIF_GLYPH);
+         GetSplitInfo(h, BCSIF_IMAGE);
+         GetSplitInfo(h, BCSIF_STYLE);
+         GetSplitInfo(h, BCSIF_SIZE);
+         GetSplitInfo(h, 0);
+     }},
+    {"SplitInfoWithoutStructure", [](HWND h) {
+         Answer("SETSPLITINFO", Send(h, BCM_SETSPLITINFO, 0, 0));
+         Answer("GETSPLITINFO", Send(h, BCM_GETSPLITINFO, 0, 0));
+     }},
+    {"SplitStyles", [](HWND h) {
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, BCSS_NOSPLIT, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, BCSS_ALIGNLEFT | BCSS_STRETCH, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, 0xFFFF, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+     }},
+    {"SplitSizes", [](HWND h) {
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, 30, 12);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, 0, 7);
+         GetSplitInfo(h, BCSIF_SIZE);
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, 40, 0);
+         GetSplitInfo(h, BCSIF_SIZE);
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, -5, -6);
+         GetSplitInfo(h, BCSIF_SIZE);
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, 0, 0);
+         GetSplitInfo(h, BCSIF_SIZE);
+     }},
+    {"GlyphAndImage", [](HWND h) {
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, 30, 12);
+         SetSplitInfo(h, BCSIF_IMAGE, g_himlProbe, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_GLYPH, g_himlProbe, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_GLYPH | BCSIF_IMAGE, g_himlProbe, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_IMAGE, g_himlWide, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_IMAGE | BCSIF_STYLE, g_himlProbe, BCSS_NOSPLIT, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_IMAGE, nullptr, 0, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, BCSS_IMAGE, 0, 0);
+         GetSplitInfo(h, kAllSplitBits);
+     }},
+    {"DropDownState", [](HWND h) {
+         State(h);
+         Answer("SETDROPDOWNSTATE", Send(h, BCM_SETDROPDOWNSTATE, TRUE, 0));
+         State(h);
+         Answer("SETDROPDOWNSTATE", Send(h, BCM_SETDROPDOWNSTATE, 5, 0));
+         State(h);
+         Answer("SETDROPDOWNSTATE", Send(h, BCM_SETDROPDOWNSTATE, FALSE, 0));
+         State(h);
+     }},
+    {"ClickOnTheMainPart", [](HWND h) { Click(h, 20, 25); }},
+    {"ClickOnTheDropDownPart", [](HWND h) { Click(h, 195, 25); }},
+    // The default part is as wide as a menu check mark, at the right edge.
+    {"EdgeOfTheDropDownPart", [](HWND h) {
+         const int x = 200 - GetSystemMetrics(SM_CYMENUCHECK);
+         Click(h, x - 1, 25);
+         Click(h, x, 25);
+     }},
+    {"DoubleClicks", [](HWND h) {
+         for (int x : {20, 195}) {
+             Mouse(h, WM_LBUTTONDBLCLK, x, 25);
+             Mouse(h, WM_LBUTTONUP, x, 25);
+         }
+     }},
+    {"AlignLeftMovesTheDropDownPart", [](HWND h) {
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, BCSS_ALIGNLEFT, 0, 0);
+         const int x = GetSystemMetrics(SM_CYMENUCHECK);
+         Click(h, x - 1, 25);
+         Click(h, x, 25);
+         Click(h, 195, 25);
+     }},
+    {"WiderDropDownPart", [](HWND h) {
+         SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, 60, 0);
+         Click(h, 139, 25);
+         Click(h, 140, 25);
+     }},
+    {"DownKeyDropsDown", [](HWND h) {
+         SetFocus(h);
+         Key(h, VK_DOWN);
+         State(h);
+     }},
+    {"UpKeyDropsDown", [](HWND h) {
+         SetFocus(h);
+         Key(h, VK_UP);
+     }},
+    {"OtherKeysDoNot", [](HWND h) {
+         SetFocus(h);
+         for (WPARAM key : {VK_LEFT, VK_RIGHT, VK_F4})
+             Key(h, key);
+     }},
+    {"DefaultFromCreation", DefaultFromCreation},
+    {"SetStyleKeepsTheFamily", SetStyleKeepsTheFamily(BS_SPLITBUTTON, BS_DEFSPLITBUTTON)},
+    {"IdealSizeFollowsTheLabel", [](HWND h) {
+         for (const char* pszText : {"Title", "&A much longer title here"}) {
+             Label(h, pszText);
+             IdealSize(h, 0, 0);
+             IdealSize(h, 0, 10);
+             IdealSize(h, 0, -1);
+         }
+     }},
+    {"IdealSizeFollowsThePart", [](HWND h) {
+         Label(h, "Title");
+         for (LONG cx : {20, 40}) {
+             SetSplitInfo(h, BCSIF_SIZE, nullptr, 0, cx, 0);
+             IdealSize(h, 0, 0);
+         }
+         SetSplitInfo(h, BCSIF_STYLE, nullptr, BCSS_NOSPLIT, 0, 0);
+         IdealSize(h, 0, 0);
+     }},
+    {"IdealSizeForAWidth", [](HWND h) {
+         Label(h, "A much longer title here");
+         for (LONG cx : {50, 300, 10, -1})
+             IdealSize(h, cx, 10);
+     }},
+    {"IdealSizeWithoutALabel", [](HWND h) {
+         Label(h, "");
+         IdealSize(h, 0, 0);
+         IdealSize(h, 50, 10);
+         Answer("GETIDEALSIZE", Send(h, BCM_GETIDEALSIZE, 0, 0));
+     }},
 };
 
 class Conformance : public ::testing::Test
@@ -303,6 +574,41 @@ TEST_F(Conformance, CommandLinks)
 {
     for (DWORD dwType : {BS_COMMANDLINK, BS_DEFCOMMANDLINK})
         Compare("CZezuriZI2_Task", dwType, kCommandLinkCases, sizeof kCommandLinkCases / sizeof kCommandLinkCases[0]);
+}
+
+TEST_F(Conformance, SplitButtons)
+{
+    g_himlProbe = ImageList_Create(8, 8, ILC_COLOR32, 1, 0);
+    g_himlWide = ImageList_Create(20, 10, ILC_COLOR32, 1, 0);
+    for (DWORD dwType : {BS_SPLITBUTTON, BS_DEFSPLITBUTTON})
+        Compare("CZezuriZI2_Menu", dwType, kSplitCases, sizeof kSplitCases / sizeof kSplitCases[0]);
+    ImageList_Destroy(g_himlProbe);
+    ImageList_Destroy(g_himlWide);
+    g_himlProbe = g_himlWide = nullptr;
+}
+
+// With BCSS_NOSPLIT the whole button is the drop-down part, as the common
+// controls document it and as the menu button is without a split type:
+// every press drops down. (Wine's Button clicks instead, so this is ours
+// alone.)
+TEST_F(Conformance, NoSplitDropsDownEverywhere)
+{
+    for (DWORD dwType : {BS_SPLITBUTTON, BS_DEFSPLITBUTTON}) {
+        const Case noSplit = {"NoSplit", [](HWND h) {
+                                  SetSplitInfo(h, BCSIF_STYLE, nullptr, BCSS_NOSPLIT, 0, 0);
+                                  Click(h, 20, 25);
+                                  Click(h, 195, 25);
+                              }};
+        const Trace ours = Run("CZezuriZI2_Menu", dwType, noSplit);
+        const std::string dropDown = "BCM_SETDROPDOWNSTATE(1) parent:WM_NOTIFY(BCN_DROPDOWN id=42 self=1 "
+                                     "rc=0,0,200,50) BCM_SETDROPDOWNSTATE(0) ";
+        EXPECT_EQ("0x1607 0x0201 0x0281 WM_SETFOCUS " + dropDown + "0x00f2 0x0202 0x00f2 0x0201 " + dropDown +
+                      "0x00f2 0x0202 0x00f2 ",
+                  ours.messages);
+        EXPECT_EQ("SETSPLITINFO=1 err=57005; input 0x201=0; state=0x8; input 0x202=0; state=0x8; input 0x201=0; "
+                  "state=0x8; input 0x202=0; state=0x8; ",
+                  ours.answers);
+    }
 }
 
 }  // namespace
