@@ -1,6 +1,6 @@
-# cmake --install: the libraries, their headers, the CMake package
-# (find_package(ZezuriZI CONFIG)), one pkg-config file per library and the
-# toolchain files, for programs of other projects.
+# cmake --install: the libraries, their headers, the task dialog's DLL, the
+# CMake package (find_package(ZezuriZI CONFIG)), one pkg-config file per
+# library and the toolchain files, for programs of other projects.
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/pkgconfig.cmake)
 
@@ -10,6 +10,8 @@ list(REMOVE_DUPLICATES headers)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ZezuriZI)
 
 install(TARGETS ${libraries} EXPORT ZezuriZITargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# TaskDialogQK.dll and its import library, for programs of any language.
+install(TARGETS taskdialogqk_dll RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZezuriZI)
 install(EXPORT ZezuriZITargets NAMESPACE ZezuriZI:: DESTINATION ${package_dir})
 
