@@ -4,6 +4,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include "buttonbehaviour.h"
+
 // The window that receives the drop-down's commands: the notify window when
 // one is set, else the button's parent; NULL when there is neither.
 CWnd* DropDownOwner(const CWnd* pButton, HWND hNotifyWnd);
@@ -26,6 +28,33 @@ void UpdateDropDownUI(CMenu* pPopup, CCmdTarget* pTarget);
 // bottom edge, and returns when it closes; a picked item reaches pOwner as a
 // menu WM_COMMAND.
 void TrackDropDown(CMenu* pDropDown, const CWnd* pButton, CWnd* pOwner);
+
+// The drop-down of one press of pButton, of either flavour: built from its
+// menu id and items, refreshed through its UpdateMenuUI, tracked until it
+// closes, then destroyed; *pbShown, when given, is TRUE while it is tracked.
+// The owner's update handlers and the menu's modal loop may destroy the
+// button, and a self-deleting object with it: FALSE then, and nothing of
+// the button may be touched.
+template <class TButton>
+BOOL RunDropDown(TButton* pButton, BOOL* pbShown)
+{
+    const HWND hWnd = pButton->m_hWnd;
+    CMenu menu;
+    CMenu* pDropDown = BuildDropDown(menu, pButton->m_nMenuId, pButton->m_astrItems, pButton->m_awItemIds);
+    if (!pDropDown)
+        return TRUE;
+    pButton->UpdateMenuUI(pDropDown, 0, FALSE);
+    if (!IsStillAttached(hWnd, pButton))
+        return FALSE;
+    if (pbShown)
+        *pbShown = TRUE;
+    TrackDropDown(pDropDown, pButton, DropDownOwner(pButton, pButton->m_hNotifyWnd));
+    if (!IsStillAttached(hWnd, pButton))
+        return FALSE;
+    if (pbShown)
+        *pbShown = FALSE;
+    return TRUE;
+}
 
 // Narrows the label rectangle rcText for the arrow and answers the arrow's
 // rectangle: 8 pixels wide, ending 8 pixels before the right edge of the

@@ -36,6 +36,7 @@ CZezuriZI2_Menu::CZezuriZI2_Menu() : m_nMenuId(-1), m_bMenuShown(FALSE) {}
 // only repaints.
 void CZezuriZI2_Menu::BeginPress(int nPressMode)
 {
+    const HWND hWnd = m_hWnd;
     const BOOL bOpen = nPressMode != 0 && m_nPressMode == 0;
     SetFocus();
     m_nPressMode = nPressMode;
@@ -43,17 +44,8 @@ void CZezuriZI2_Menu::BeginPress(int nPressMode)
     // The pushed face is on screen before the menu's modal loop starts.
     Invalidate();
     UpdateWindow();
-    if (!bOpen)
+    if (!bOpen || !IsStillAttached(hWnd, this) || !RunDropDown(this, &m_bMenuShown))
         return;
-
-    CMenu menu;
-    if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {
-        CWnd* pOwner = DropDownOwner(this, m_hNotifyWnd);
-        UpdateMenuUI(pDropDown, 0, FALSE);
-        m_bMenuShown = TRUE;
-        TrackDropDown(pDropDown, this, pOwner);
-        m_bMenuShown = FALSE;
-    }
     // Closed by pressing on the button: that press goes on as an ordinary
     // one, and its release over the button clicks.
     if ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && HitTestCursor())
@@ -94,14 +86,18 @@ void CZezuriZI2_Menu::ResetPress()
 // when the menu was closed by a press on the button.
 void CZezuriZI2_Menu::OnLButtonDown(UINT, CPoint)
 {
+    const HWND hWnd = m_hWnd;
     BeginPress(1);
-    Default();
+    if (IsStillAttached(hWnd, this))
+        Default();
 }
 
 void CZezuriZI2_Menu::OnLButtonDblClk(UINT, CPoint)
 {
+    const HWND hWnd = m_hWnd;
     BeginPress(2);
-    Default();
+    if (IsStillAttached(hWnd, this))
+        Default();
 }
 
 // Space and Enter show the pushed face from key-down; the menu opens at the

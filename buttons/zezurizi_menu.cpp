@@ -57,6 +57,7 @@ void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
         m_bSwallowClick = FALSE;
         return;
     }
+    const HWND hWnd = m_hWnd;
     SetFocus();
     // A Space press leaves the system button holding the mouse; when the
     // menu took it over, the button would drop its pushed state for the
@@ -64,12 +65,8 @@ void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     SendMessage(BM_SETSTATE, TRUE);
-    CMenu menu;
-    if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {
-        CWnd* pOwner = DropDownOwner(this, m_hNotifyWnd);
-        UpdateMenuUI(pDropDown, 0, FALSE);
-        TrackDropDown(pDropDown, this, pOwner);
-    }
+    if (!IsStillAttached(hWnd, this) || !RunDropDown(this, NULL))
+        return;
     // A press on the button closed the menu: its mouse-down is still to come
     // and must not open the menu again.
     POINT pt;
