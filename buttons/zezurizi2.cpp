@@ -321,13 +321,7 @@ void CZezuriZI2::OnKeyUp(UINT nChar, UINT, UINT)
 // Any timer id counts as the tracking timer.
 void CZezuriZI2::OnTimer(UINT_PTR)
 {
-    const BOOL bHot = HitTestCursor();
-    if (bHot != m_bHot) {
-        m_bHot = bHot;
-        Invalidate();
-    }
-    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
-        Invalidate();
+    StepTrackTimer(this);
     // The key-up of a space-bar press can go elsewhere (the focus moved while
     // the key was down): the press then ends without a click.
     if (m_nPressMode >= kPressSpace && ::GetKeyState(VK_SPACE) >= 0)

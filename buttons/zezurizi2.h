@@ -71,6 +71,9 @@ public:
     CScratchBitmap& FaceBuffer() { return m_faceBuffer; }
 
 protected:
+    // Ends a press without a click and redraws.
+    void CancelPress();
+
     // --- message map and handlers ---
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -99,8 +102,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Ends a press without a click and redraws.
-    void CancelPress();
     BOOL NotifyFocus(WORD nCode);
     // Tells screen readers of a change of state since the last time.
     void AnnounceState();

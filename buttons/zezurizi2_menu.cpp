@@ -74,10 +74,7 @@ void CZezuriZI2_Menu::DrawArrow(CDC* pDC, RECT rc, COLORREF crColor)
 
 void CZezuriZI2_Menu::ResetPress()
 {
-    m_nPressMode = 0;
-    m_nPushed = 0;
-    Invalidate();
-    UpdateWindow();
+    CancelPress();
 }
 
 // --- handlers ---
@@ -131,13 +128,7 @@ void CZezuriZI2_Menu::OnKeyUp(UINT nChar, UINT, UINT)
 // the menu's modal loop, and the pushed face must stay.
 void CZezuriZI2_Menu::OnTimer(UINT_PTR)
 {
-    const BOOL bHot = HitTestCursor();
-    if (bHot != m_bHot) {
-        m_bHot = bHot;
-        Invalidate();
-    }
-    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
-        Invalidate();
+    StepTrackTimer(this);
     if (m_nPressMode > 2 && !m_bMenuShown && !IsKeyDown(VK_SPACE) && !IsKeyDown(VK_RETURN))
         ResetPress();
     Default();
