@@ -19,10 +19,12 @@ CWnd* DropDownOwner(const CWnd* pButton, HWND hNotifyWnd);
 CMenu* BuildDropDown(CMenu& menu, int nMenuId, const CStringArray& astrItems, const CWordArray& awItemIds);
 
 // The walk that a frame window makes over a popup that is about to open,
-// with pTarget as the command target: items that neither an update handler
+// with pOwner as the command target: items that neither an update handler
 // nor a command handler claims are greyed, system commands (0xF000 and up)
-// and popup items never automatically.
-void UpdateDropDownUI(CMenu* pPopup, CCmdTarget* pTarget);
+// and popup items never automatically. Only a window of the framework has
+// maps to ask: for any other owner (a plain program's window, or none) the
+// items are left as the menu has them.
+void UpdateDropDownUI(CMenu* pPopup, CWnd* pOwner);
 
 // Shows pDropDown centred under the button, its top edge on the button's
 // bottom edge, and returns when it closes; a picked item reaches pOwner as a

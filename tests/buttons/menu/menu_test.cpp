@@ -10,21 +10,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "dib.h"
+#include "menu_items.h"
 #include "menu_script.h"
 #include "zezurizi2_menu.h"
 #include "zezurizi_menu.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using zz::Item;
+using zz::ItemsOf;
 using zz::MenuScript;
+using zz::MoveToItem;
+using zz::OpenMenu;
 
 namespace {
-
 
 const UINT kButtonId = 77;
 
@@ -155,26 +158,6 @@ private:
         return found;
     }
 };
-
-// The menu of the visible popup window.
-inline HMENU OpenMenu()
-{
-    const HWND hwnd = MenuScript::MenuWindow();
-    return hwnd ? reinterpret_cast<HMENU>(SendMessageA(hwnd, MN_GETHMENU, 0, 0)) : NULL;
-}
-
-// Moves the pointer onto item nIndex of the open menu.
-inline MenuScript::Step MoveToItem(int nIndex)
-{
-    return [nIndex] {
-        RECT rc;
-        if (!GetMenuItemRect(NULL, OpenMenu(), nIndex, &rc))
-            return false;
-        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        return true;
-    };
-}
-
 
 // --- opening, picking ---
 
@@ -370,31 +353,6 @@ TEST_P(MenuButtonTest, PickingWithEnterDeliversOnceAndStaysClosed)
 }
 
 // --- the items ---
-
-// An item of the open menu: its command id (0 for a separator, -1 for a
-// popup item) and whether it is greyed.
-struct Item {
-    UINT id;
-    bool greyed;
-    bool operator==(const Item& o) const { return id == o.id && greyed == o.greyed; }
-};
-
-void PrintTo(const Item& item, std::ostream* os)
-{
-    *os << "{" << std::hex << item.id << (item.greyed ? ", greyed}" : "}");
-}
-
-std::vector<Item> ItemsOf(HMENU hMenu)
-{
-    std::vector<Item> items;
-    const int n = GetMenuItemCount(hMenu);
-    for (int i = 0; i < n; ++i) {
-        // A separator's state means nothing (resources give them greyed).
-        const UINT id = GetMenuItemID(hMenu, i);
-        items.push_back({id, id != 0 && (GetMenuState(hMenu, i, MF_BYPOSITION) & MF_GRAYED) != 0});
-    }
-    return items;
-}
 
 // A loaded menu's first popup followed by the appended items, as far as
 // both arrays reach; what the owner does not handle greyed, but neither
