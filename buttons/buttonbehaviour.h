@@ -56,6 +56,11 @@ void StepTrackTimer(TButton* pButton)
 // BM_SETSTYLE, whose asked style tells the default look while the type
 // passed on stays owner-drawn.
 UINT PushButtonDlgCode(BOOL bEnabled, BOOL bDefault);
+// WM_GETDLGCODE's lParam, the message the dialog manager is about to handle
+// (or 0): TRUE for a keyboard message of Enter. A button that handles Enter
+// itself asks for those with DLGC_WANTALLKEYS, else the dialog manager keeps
+// them.
+BOOL IsEnterKeyMessage(LPARAM lParam);
 BOOL IsDefaultStyle(WPARAM wStyle);
 WPARAM OwnerDrawStyle(WPARAM wStyle);
 

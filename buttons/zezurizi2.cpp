@@ -12,10 +12,6 @@ const int kPressMouse = 1;
 const int kPressDoubleClick = 2;
 const int kPressSpace = 3;
 
-// Keyboard messages whose Enter the button asks the dialog manager for.
-const UINT kFirstKeyMessage = WM_KEYDOWN;
-const UINT kLastKeyMessage = 0x108;
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CZezuriZI2, CWnd)
@@ -335,10 +331,7 @@ UINT CZezuriZI2::OnGetDlgCode()
 {
     const BOOL bEnabled = IsWindowEnabled();
     UINT nCode = PushButtonDlgCode(bEnabled, m_bDefault);
-    const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
-    const bool bEnterKey = pMsg && pMsg->message >= kFirstKeyMessage && pMsg->message <= kLastKeyMessage &&
-                           pMsg->wParam == VK_RETURN;
-    if (bEnabled && bEnterKey)
+    if (bEnabled && IsEnterKeyMessage(GetCurrentMessage()->lParam))
         nCode |= DLGC_WANTALLKEYS;
     return nCode;
 }

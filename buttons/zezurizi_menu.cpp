@@ -1,5 +1,6 @@
 #include "zezurizi_menu.h"
 
+#include "buttonbehaviour.h"
 #include "dropdownmenu.h"
 
 namespace {
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI_Menu, CZezuriZI)
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 CZezuriZI_Menu::CZezuriZI_Menu() : m_nMenuId(-1), m_bSwallowClick(FALSE), m_bKeyPressed(FALSE) {}
@@ -102,4 +104,15 @@ void CZezuriZI_Menu::OnKeyUp(UINT nChar, UINT, UINT)
     }
     m_bKeyPressed = FALSE;
     OnLButtonDown(0, CPoint(0, 0));
+}
+
+// Enter is asked for, as the custom control asks for it: in a dialog the
+// dialog manager would take its key-down (and click the default button),
+// and a key-up whose key-down the button did not see opens nothing.
+UINT CZezuriZI_Menu::OnGetDlgCode()
+{
+    UINT nCode = CZezuriZI::OnGetDlgCode();
+    if (IsWindowEnabled() && IsEnterKeyMessage(GetCurrentMessage()->lParam))
+        nCode |= DLGC_WANTALLKEYS;
+    return nCode;
 }
