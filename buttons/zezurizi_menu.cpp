@@ -55,17 +55,21 @@ void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
 {
     // A key-down seen before this press is no longer the key's own press.
     m_bKeyPressed = FALSE;
+    // A Space press leaves the system button holding the mouse and pushed.
+    // A swallowed press must leave neither behind: the face would stay
+    // pushed and every later click in the window go to the button. When the
+    // menu opens instead and takes the mouse over, the button would drop its
+    // pushed state for the whole time the menu is up; ended here, it keeps
+    // the state set next.
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
     if (m_bSwallowClick) {
         m_bSwallowClick = FALSE;
+        SendMessage(BM_SETSTATE, FALSE);
         return;
     }
     const HWND hWnd = m_hWnd;
     SetFocus();
-    // A Space press leaves the system button holding the mouse; when the
-    // menu took it over, the button would drop its pushed state for the
-    // whole time the menu is up. Ended here, it keeps the state set next.
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
     SendMessage(BM_SETSTATE, TRUE);
     if (!IsStillAttached(hWnd, this) || !RunDropDown(this, NULL))
         return;
