@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
+    ON_MESSAGE(BM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 CZezuriZI2::CZezuriZI2()
@@ -359,6 +360,21 @@ LRESULT CZezuriZI2::OnGetObject(WPARAM wParam, LPARAM lParam)
     if (const LRESULT lResult = CButtonAccessible::AnswerGetObject(this, wParam, lParam))
         return lResult;
     return DefWindowProc(WM_GETOBJECT, wParam, lParam);
+}
+
+// As a system push button answers it (the dialog manager sends it for the
+// button's access key): a press and a release over the button, which click.
+// On a window of the button's own class the default processing would do
+// nothing at all.
+LRESULT CZezuriZI2::OnClick(WPARAM, LPARAM)
+{
+    if (!IsWindowEnabled())
+        return 0;
+    const HWND hWnd = m_hWnd;
+    SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    if (IsStillAttached(hWnd, this))
+        SendMessage(WM_LBUTTONUP, 0, 0);
+    return 0;
 }
 
 // The new label is shown and announced at once.

@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2_Menu, CZezuriZI2)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_TIMER()
+    ON_MESSAGE(BM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 CZezuriZI2_Menu::CZezuriZI2_Menu() : m_nMenuId(-1), m_bMenuShown(FALSE) {}
@@ -95,6 +96,16 @@ void CZezuriZI2_Menu::OnLButtonDblClk(UINT, CPoint)
     BeginPress(2);
     if (IsStillAttached(hWnd, this))
         Default();
+}
+
+// The press alone, which opens the menu: the menu takes the mouse over, and
+// a release sent after it would click when a press on the button closed the
+// menu while the mouse is still down.
+LRESULT CZezuriZI2_Menu::OnClick(WPARAM, LPARAM)
+{
+    if (IsWindowEnabled())
+        BeginPress(1);
+    return 0;
 }
 
 // Space and Enter show the pushed face from key-down; the menu opens at the

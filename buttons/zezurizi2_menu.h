@@ -38,5 +38,6 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnClick(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
