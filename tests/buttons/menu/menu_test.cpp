@@ -446,6 +446,110 @@ TEST_P(MenuButtonTest, MenuStaysOnTheScreenNearItsEdge)
     EXPECT_EQ(rcScreen, rcBoth) << "menu at " << rcMenu.left << ", " << rcMenu.top;
 }
 
+// --- the owner ---
+
+// A notify window that handles command 103 alone.
+class CNotifyWnd : public CWnd {
+public:
+    std::vector<WPARAM> m_commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        m_commands.push_back(wParam);
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    afx_msg void OnHandled() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNotifyWnd, CWnd)
+    ON_COMMAND(103, OnHandled)
+END_MESSAGE_MAP()
+
+// With m_hNotifyWnd set, that window is the owner instead of the parent:
+// its maps decide which items are greyed, and the picked item reaches it.
+TEST_P(MenuButtonTest, NotifyWindowOwnsTheMenu)
+{
+    CNotifyWnd notify;
+    ASSERT_TRUE(notify.CreateEx(0, NULL, "notify", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    (custom ? custom->m_hNotifyWnd : ownerDraw.m_hNotifyWnd) = notify.m_hWnd;
+    Items().Add("Third");
+    ItemIds().Add(103);
+    std::vector<Item> items;
+    MenuScript script({
+        MenuScript::MoveTo(Centre()),
+        MenuScript::Button(true),
+        MenuScript::WaitForMenu(),
+        MenuScript::Do([&] { items = ItemsOf(OpenMenu()); }),
+        MenuScript::Button(false),
+        MoveToItem(2),
+        MenuScript::Wait(50),
+        MenuScript::Button(true),
+        MenuScript::Button(false),
+        MenuScript::WaitForNoMenu(),
+    });
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+    EXPECT_EQ((std::vector<Item>{{101, true}, {102, true}, {103, false}}), items);
+    EXPECT_THAT(notify.m_commands, ElementsAre(103u));
+    EXPECT_THAT(owner.m_commands, IsEmpty());
+    EXPECT_TRUE(Idle());
+    notify.DestroyWindow();
+}
+
+// A top-level menu button with neither a parent nor a notify window: a
+// press, the mouse's or the keyboard's, ends with the button idle and
+// nothing sent anywhere, whether or not the system shows a menu that has
+// no owner. The items are left as they are.
+TEST_P(MenuButtonTest, WithoutAnOwnerAPressEndsQuietly)
+{
+    owner.DestroyWindow();
+    const CRect rc(300, 300, 400, 323);
+    const DWORD style = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
+    if (GetParam() == Flavour::Custom) {
+        custom = new CZezuriZI2_Menu;
+        ASSERT_TRUE(custom->CreateEx(0, "CZezuriZI2_Menu", "Menu", style, rc, NULL, 0));
+        button = custom;
+    } else {
+        const HWND hwnd = CreateWindowA("Button", "Menu", style | BS_OWNERDRAW, rc.left, rc.top, rc.Width(),
+                                        rc.Height(), NULL, NULL, NULL, NULL);
+        ASSERT_TRUE(ownerDraw.SubclassWindow(hwnd));
+    }
+    Items().RemoveAll();
+    ItemIds().RemoveAll();
+    Items().Add("First");
+    ItemIds().Add(101);
+    CWnd* pLone = button;
+    ASSERT_EQ(nullptr, ::GetParent(pLone->m_hWnd));
+    ::SetForegroundWindow(pLone->m_hWnd);
+    pLone->SetFocus();
+    std::vector<Item> items;
+    const std::vector<MenuScript::Step> closeIfShown = {
+        MenuScript::Wait(300),
+        MenuScript::Do([&] {
+            if (OpenMenu())
+                items = ItemsOf(OpenMenu());
+            ::EndMenu();
+        }),
+        MenuScript::WaitForNoMenu(),
+        MenuScript::Wait(100),
+    };
+    std::vector<MenuScript::Step> steps = {MenuScript::MoveTo(Centre()), MenuScript::Button(true),
+                                           MenuScript::Button(false)};
+    steps.insert(steps.end(), closeIfShown.begin(), closeIfShown.end());
+    for (const WORD vk : {VK_SPACE, VK_RETURN}) {
+        steps.push_back(MenuScript::MoveTo(CPoint(5, 5)));
+        steps.push_back(MenuScript::Key(vk, true));
+        steps.push_back(MenuScript::Key(vk, false));
+        steps.insert(steps.end(), closeIfShown.begin(), closeIfShown.end());
+    }
+    MenuScript script(steps);
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(items.empty() || (items == std::vector<Item>{{101, false}}));
+    pLone->DestroyWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, MenuButtonTest, testing::Values(Flavour::Custom, Flavour::OwnerDraw), FlavourName);
 
 }  // namespace
