@@ -17,15 +17,6 @@ using zz::MenuScript;
 
 namespace {
 
-long g_nFaults = 0;
-
-LONG CALLBACK CountFault(EXCEPTION_POINTERS* p)
-{
-    if (p->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
-        ++g_nFaults;
-    return EXCEPTION_CONTINUE_SEARCH;
-}
-
 enum class Victim { Button, Parent };
 
 struct Case {
@@ -76,7 +67,7 @@ bool OwnsItself(CWnd* pButton)
 
 TEST(MenuButtonDestroyedWhileOpen, TouchesNothingOnceTheMenuCloses)
 {
-    ::AddVectoredExceptionHandler(1, CountFault);
+    zz::heap::CountFaults();
     int nCases = 0;
     for (const bool bCustom : {true, false})
         for (const Victim victim : {Victim::Button, Victim::Parent})
@@ -92,7 +83,7 @@ TEST(MenuButtonDestroyedWhileOpen, TouchesNothingOnceTheMenuCloses)
                 ::SetForegroundWindow(parent.m_hWnd);
                 ::SetFocus(h);
                 ::UpdateWindow(h);  // the first paint starts the tracking timer
-                const long nFaults = g_nFaults;
+                const long nFaults = zz::heap::Faults();
                 MenuScript script({
                     MenuScript::MoveTo(CPoint(5, 5)),
                     bByKey ? MenuScript::Key(VK_SPACE, true)
@@ -110,7 +101,7 @@ TEST(MenuButtonDestroyedWhileOpen, TouchesNothingOnceTheMenuCloses)
                 EXPECT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
                 MenuScript::PumpFor(150);
                 EXPECT_FALSE(::IsWindow(h));
-                EXPECT_EQ(nFaults, g_nFaults);
+                EXPECT_EQ(nFaults, zz::heap::Faults());
                 EXPECT_TRUE(zz::heap::FreedUntouched()) << "freed memory written to";
                 parent.DestroyWindow();
                 ++nCases;

@@ -22,6 +22,7 @@ using zz::Item;
 using zz::ItemsOf;
 using zz::MenuScript;
 using zz::OpenMenu;
+using zz::PickFirstByKeys;
 
 namespace {
 
@@ -66,21 +67,6 @@ std::vector<MenuScript::Step> Open(Way way, char cAccess)
                 MenuScript::Key(VK_MENU, false)};
     }
     return {};
-}
-
-// Down and Enter pick the first item; the Enter is released once the menu
-// has closed, over the focused button, and must not open it again.
-std::vector<MenuScript::Step> PickFirstByKeys(bool* pbReopened)
-{
-    return {
-        MenuScript::Key(VK_DOWN, true),
-        MenuScript::Key(VK_DOWN, false),
-        MenuScript::Key(VK_RETURN, true),
-        MenuScript::WaitForNoMenu(),
-        MenuScript::Key(VK_RETURN, false),
-        MenuScript::Wait(300),
-        MenuScript::Do([pbReopened] { *pbReopened = MenuScript::MenuWindow() != nullptr; }),
-    };
 }
 
 std::vector<MenuScript::Step> operator+(std::vector<MenuScript::Step> a, const std::vector<MenuScript::Step>& b)

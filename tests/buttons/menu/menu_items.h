@@ -1,5 +1,5 @@
 // The open popup menu as a test sees it: its items with their states, and
-// a step that points at one of them.
+// the steps that point at one of them or pick the first.
 #pragma once
 #include <windows.h>
 
@@ -26,6 +26,22 @@ inline MenuScript::Step MoveToItem(int nIndex)
             return false;
         SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
         return true;
+    };
+}
+
+// Down and Enter pick the first item of the open menu; the Enter is
+// released once the menu has closed, over the focused button, and must not
+// open it again: *pbReopened tells whether it did.
+inline std::vector<MenuScript::Step> PickFirstByKeys(bool* pbReopened)
+{
+    return {
+        MenuScript::Key(VK_DOWN, true),
+        MenuScript::Key(VK_DOWN, false),
+        MenuScript::Key(VK_RETURN, true),
+        MenuScript::WaitForNoMenu(),
+        MenuScript::Key(VK_RETURN, false),
+        MenuScript::Wait(300),
+        MenuScript::Do([pbReopened] { *pbReopened = MenuScript::MenuWindow() != nullptr; }),
     };
 }
 

@@ -331,17 +331,9 @@ TEST_P(MenuButtonTest, PickingWithEnterDeliversOnceAndStaysClosed)
             steps = {MenuScript::MoveTo(CPoint(5, 5)), MenuScript::Key(VK_SPACE, true),
                      MenuScript::Key(VK_SPACE, false)};
         bool reopened = true;
-        const std::vector<MenuScript::Step> pick = {
-            MenuScript::WaitForMenu(),
-            MenuScript::Wait(100),
-            MenuScript::Key(VK_DOWN, true),
-            MenuScript::Key(VK_DOWN, false),
-            MenuScript::Key(VK_RETURN, true),
-            MenuScript::WaitForNoMenu(),
-            MenuScript::Key(VK_RETURN, false),
-            MenuScript::Wait(300),
-            MenuScript::Do([&] { reopened = MenuScript::MenuWindow() != nullptr; }),
-        };
+        steps.push_back(MenuScript::WaitForMenu());
+        steps.push_back(MenuScript::Wait(100));
+        const std::vector<MenuScript::Step> pick = zz::PickFirstByKeys(&reopened);
         steps.insert(steps.end(), pick.begin(), pick.end());
         MenuScript script(steps);
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
