@@ -35,47 +35,50 @@ void SetSelf(VARIANT* pvar)
 // '?'.
 std::wstring Caption(CZezuriZI2& button) { return GetWindowTextWide(button.m_hWnd); }
 
-// A task button's caption line as it is drawn, the note set by message
-// included, without its markers; empty when there is no such line.
-std::wstring TaskLine(CZezuriZI2_Task& task, int nLine)
+// A task button's caption line nLine as it is drawn, the note set by message
+// included, without its markers, into strPlain; FALSE when the caption has no
+// such line. An empty line between two others is a line all the same.
+BOOL TaskLine(CZezuriZI2_Task& task, int nLine, std::wstring& strPlain)
 {
+    strPlain.clear();
     CDC dc;
-    std::wstring strPlain;
-    if (dc.CreateCompatibleDC(NULL)) {
-        const RECT rcAny = {0, 0, 0, 0};
-        TaskFace::SplitCaptionLine(&task, &dc, task.WithNote(Caption(task)), rcAny,
-                                   task.CaptionFormat(ButtonPaint::TextFormat(task.GetStyle())), nLine, NULL,
-                                   &strPlain);
-    }
-    return strPlain;
+    if (!dc.CreateCompatibleDC(NULL))
+        return FALSE;
+    const RECT rcAny = {0, 0, 0, 0};
+    return TaskFace::SplitCaptionLine(&task, &dc, task.WithNote(Caption(task)), rcAny,
+                                      task.CaptionFormat(ButtonPaint::TextFormat(task.GetStyle())), nLine, NULL,
+                                      &strPlain);
 }
 
 // A task button's title line; any other button's whole label, its lines
 // read as one.
 std::wstring NameOf(CZezuriZI2& button)
 {
-    if (CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button))
-        return TaskLine(*pTask, 0);
-    std::wstring strName = ButtonPaint::StripAccelerators(Caption(button));
+    std::wstring strName;
+    if (CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button)) {
+        TaskLine(*pTask, 0, strName);
+        return strName;
+    }
+    strName = ButtonPaint::StripAccelerators(Caption(button));
     std::replace(strName.begin(), strName.end(), L'\n', L' ');
     return strName;
 }
 
-// A task button's note lines, one after the other; nothing for the others.
+// A task button's note lines, one after the other, as they are drawn: an
+// empty line is not drawn, and the notes after it are; nothing for the
+// other buttons.
 std::wstring DescriptionOf(CZezuriZI2& button)
 {
-    std::wstring strNote;
+    std::wstring strNote, strLine;
     CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button);
-    if (!pTask)
-        return strNote;
-    for (int nLine = 1;; ++nLine) {
-        const std::wstring strLine = TaskLine(*pTask, nLine);
+    for (int nLine = 1; pTask && TaskLine(*pTask, nLine, strLine); ++nLine) {
         if (strLine.empty())
-            return strNote;
+            continue;
         if (!strNote.empty())
             strNote += L' ';
         strNote += strLine;
     }
+    return strNote;
 }
 
 // "Alt+" and the character after the first lone ampersand, as the dialog

@@ -9,6 +9,9 @@ const WPARAM kButtonTypeMask = 0x0F;
 // The type bits of BS_OWNERDRAW are set and bit 2 cleared; the other bits of
 // the asked style are kept.
 const WPARAM kClearedTypeBit = 0x04;
+// The keyboard messages up to the last before WM_UNICHAR.
+const UINT kFirstKeyMessage = WM_KEYDOWN;
+const UINT kLastKeyMessage = 0x108;
 bool g_bHighContrastForced = false;
 
 }  // namespace
@@ -106,6 +109,12 @@ UINT PushButtonDlgCode(BOOL bEnabled, BOOL bDefault)
     if (!bEnabled)
         return DLGC_BUTTON;
     return DLGC_BUTTON | (bDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+BOOL IsEnterKeyMessage(LPARAM lParam)
+{
+    const MSG* pMsg = reinterpret_cast<const MSG*>(lParam);
+    return pMsg && pMsg->message >= kFirstKeyMessage && pMsg->message <= kLastKeyMessage && pMsg->wParam == VK_RETURN;
 }
 
 BOOL IsDefaultStyle(WPARAM wStyle)

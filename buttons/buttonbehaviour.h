@@ -36,10 +36,31 @@ void ForceHighContrast(bool bForce);
 // button is to be repainted. Nothing runs with client-area animation off.
 BOOL StepAnimation(int* pnTransitionFrames, int nThemeState, int* pnPulse);
 
+// The tracking timer's step that both flavours and the menu variant run at
+// every tick, whatever its id: the hot look polled (repainted on a change),
+// then from Vista on a cross-fade frame counted down or the pulse stepped.
+template <class TButton>
+void StepTrackTimer(TButton* pButton)
+{
+    const BOOL bHot = pButton->HitTestCursor();
+    if (bHot != pButton->m_bHot) {
+        pButton->m_bHot = bHot;
+        pButton->Invalidate();
+    }
+    if (pButton->IsVistaOrLater() &&
+        StepAnimation(&pButton->m_nTransitionFrames, pButton->m_nThemeState, &pButton->m_nPulse))
+        pButton->Invalidate();
+}
+
 // The dialog manager's protocol: the push-button codes of WM_GETDLGCODE, and
 // BM_SETSTYLE, whose asked style tells the default look while the type
 // passed on stays owner-drawn.
 UINT PushButtonDlgCode(BOOL bEnabled, BOOL bDefault);
+// WM_GETDLGCODE's lParam, the message the dialog manager is about to handle
+// (or 0): TRUE for a keyboard message of Enter. A button that handles Enter
+// itself asks for those with DLGC_WANTALLKEYS, else the dialog manager keeps
+// them.
+BOOL IsEnterKeyMessage(LPARAM lParam);
 BOOL IsDefaultStyle(WPARAM wStyle);
 WPARAM OwnerDrawStyle(WPARAM wStyle);
 

@@ -51,8 +51,12 @@ CMenu* BuildDropDown(CMenu& menu, int nMenuId, const CStringArray& astrItems, co
     return pDropDown;
 }
 
-void UpdateDropDownUI(CMenu* pPopup, CCmdTarget* pTarget)
+void UpdateDropDownUI(CMenu* pPopup, CWnd* pOwner)
 {
+    // A temporary object's maps answer for no command, so every item would
+    // be greyed.
+    if (!pOwner || CWnd::FromHandlePermanent(pOwner->m_hWnd) != pOwner)
+        return;
     CCmdUI state;
     state.m_pMenu = pPopup;
     state.m_nIndexMax = pPopup->GetMenuItemCount();
@@ -68,10 +72,10 @@ void UpdateDropDownUI(CMenu* pPopup, CCmdTarget* pTarget)
             state.m_nID = state.m_pSubMenu->GetMenuItemID(0);
             if (state.m_nID == 0 || state.m_nID == kPopupItemId)
                 continue;
-            state.DoUpdate(pTarget, FALSE);
+            state.DoUpdate(pOwner, FALSE);
         } else {
             state.m_pSubMenu = NULL;
-            state.DoUpdate(pTarget, state.m_nID < kFirstSystemCommand);
+            state.DoUpdate(pOwner, state.m_nID < kFirstSystemCommand);
         }
         // An update handler may have removed items: step back by as many and
         // past the items that share this command.

@@ -137,13 +137,7 @@ void CZezuriZI::OnSysColorChange()
 // Any timer id counts as the tracking timer.
 void CZezuriZI::OnTimer(UINT_PTR)
 {
-    const BOOL bHot = HitTestCursor();
-    if (bHot != m_bHot) {
-        m_bHot = bHot;
-        Invalidate();
-    }
-    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
-        Invalidate();
+    StepTrackTimer(this);
     Default();
 }
 

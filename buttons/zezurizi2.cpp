@@ -12,10 +12,6 @@ const int kPressMouse = 1;
 const int kPressDoubleClick = 2;
 const int kPressSpace = 3;
 
-// Keyboard messages whose Enter the button asks the dialog manager for.
-const UINT kFirstKeyMessage = WM_KEYDOWN;
-const UINT kLastKeyMessage = 0x108;
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CZezuriZI2, CWnd)
@@ -47,6 +43,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2, CWnd)
     ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
+    ON_MESSAGE(BM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 CZezuriZI2::CZezuriZI2()
@@ -321,13 +318,7 @@ void CZezuriZI2::OnKeyUp(UINT nChar, UINT, UINT)
 // Any timer id counts as the tracking timer.
 void CZezuriZI2::OnTimer(UINT_PTR)
 {
-    const BOOL bHot = HitTestCursor();
-    if (bHot != m_bHot) {
-        m_bHot = bHot;
-        Invalidate();
-    }
-    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
-        Invalidate();
+    StepTrackTimer(this);
     // The key-up of a space-bar press can go elsewhere (the focus moved while
     // the key was down): the press then ends without a click.
     if (m_nPressMode >= kPressSpace && ::GetKeyState(VK_SPACE) >= 0)
@@ -341,10 +332,7 @@ UINT CZezuriZI2::OnGetDlgCode()
 {
     const BOOL bEnabled = IsWindowEnabled();
     UINT nCode = PushButtonDlgCode(bEnabled, m_bDefault);
-    const MSG* pMsg = reinterpret_cast<const MSG*>(GetCurrentMessage()->lParam);
-    const bool bEnterKey = pMsg && pMsg->message >= kFirstKeyMessage && pMsg->message <= kLastKeyMessage &&
-                           pMsg->wParam == VK_RETURN;
-    if (bEnabled && bEnterKey)
+    if (bEnabled && IsEnterKeyMessage(GetCurrentMessage()->lParam))
         nCode |= DLGC_WANTALLKEYS;
     return nCode;
 }
@@ -372,6 +360,21 @@ LRESULT CZezuriZI2::OnGetObject(WPARAM wParam, LPARAM lParam)
     if (const LRESULT lResult = CButtonAccessible::AnswerGetObject(this, wParam, lParam))
         return lResult;
     return DefWindowProc(WM_GETOBJECT, wParam, lParam);
+}
+
+// As a system push button answers it (the dialog manager sends it for the
+// button's access key): a press and a release over the button, which click.
+// On a window of the button's own class the default processing would do
+// nothing at all.
+LRESULT CZezuriZI2::OnClick(WPARAM, LPARAM)
+{
+    if (!IsWindowEnabled())
+        return 0;
+    const HWND hWnd = m_hWnd;
+    SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    if (IsStillAttached(hWnd, this))
+        SendMessage(WM_LBUTTONUP, 0, 0);
+    return 0;
 }
 
 // The new label is shown and announced at once.

@@ -71,6 +71,9 @@ public:
     CScratchBitmap& FaceBuffer() { return m_faceBuffer; }
 
 protected:
+    // Ends a press without a click and redraws.
+    void CancelPress();
+
     // --- message map and handlers ---
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -96,11 +99,10 @@ protected:
     afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnClick(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Ends a press without a click and redraws.
-    void CancelPress();
     BOOL NotifyFocus(WORD nCode);
     // Tells screen readers of a change of state since the last time.
     void AnnounceState();

@@ -45,6 +45,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2_Menu, CZezuriZI2)
     ON_MESSAGE(BCM_GETSPLITINFO, OnGetSplitInfo)
     ON_MESSAGE(BCM_SETDROPDOWNSTATE, OnSetDropDownState)
     ON_MESSAGE(BCM_GETIDEALSIZE, OnGetIdealSize)
+    ON_MESSAGE(BM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 CZezuriZI2_Menu::CZezuriZI2_Menu() : m_nMenuId(-1), m_bMenuShown(FALSE), m_bDropDownPushed(FALSE) {}
@@ -60,6 +61,7 @@ void CZezuriZI2_Menu::BeginPress(int nPressMode)
         CZezuriZI2::BeginPress(nPressMode);
         return;
     }
+    const HWND hWnd = m_hWnd;
     const BOOL bOpen = nPressMode != 0 && m_nPressMode == 0;
     SetFocus();
     m_nPressMode = nPressMode;
@@ -67,7 +69,7 @@ void CZezuriZI2_Menu::BeginPress(int nPressMode)
     // The pushed face is on screen before the menu's modal loop starts.
     Invalidate();
     UpdateWindow();
-    if (!bOpen || !ShowMenu())
+    if (!bOpen || !IsStillAttached(hWnd, this) || !RunDropDown(this, &m_bMenuShown))
         return;
     // Closed by pressing on the button: that press goes on as an ordinary
     // one, and its release over the button clicks.
@@ -105,10 +107,7 @@ void CZezuriZI2_Menu::DrawArrow(CDC* pDC, RECT rc, COLORREF crColor)
 
 void CZezuriZI2_Menu::ResetPress()
 {
-    m_nPressMode = 0;
-    m_nPushed = 0;
-    Invalidate();
-    UpdateWindow();
+    CancelPress();
 }
 
 // --- the split button ---
@@ -118,22 +117,6 @@ BOOL CZezuriZI2_Menu::IsSplit() const { return IsSplitType(GetStyle()); }
 BOOL CZezuriZI2_Menu::HasOwnMenu() const
 {
     return m_nMenuId != -1 || (m_astrItems.GetSize() > 0 && m_awItemIds.GetSize() > 0);
-}
-
-BOOL CZezuriZI2_Menu::ShowMenu()
-{
-    const HWND hWnd = m_hWnd;
-    CMenu menu;
-    if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {
-        CWnd* pOwner = DropDownOwner(this, m_hNotifyWnd);
-        UpdateMenuUI(pDropDown, 0, FALSE);
-        m_bMenuShown = TRUE;
-        TrackDropDown(pDropDown, this, pOwner);
-        if (!IsStillAttached(hWnd, this))
-            return FALSE;
-        m_bMenuShown = FALSE;
-    }
-    return TRUE;
 }
 
 // The parent may destroy the button while it handles the notification.
@@ -148,7 +131,7 @@ void CZezuriZI2_Menu::DropDown()
     GetClientRect(&notify.rcButton);
     if (const HWND hParent = ::GetParent(m_hWnd))
         ::SendMessageA(hParent, WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
-    if (!IsStillAttached(hWnd, this) || (HasOwnMenu() && !ShowMenu()))
+    if (!IsStillAttached(hWnd, this) || (HasOwnMenu() && !RunDropDown(this, &m_bMenuShown)))
         return;
     SendMessage(BCM_SETDROPDOWNSTATE, FALSE);
 }
@@ -170,9 +153,11 @@ int CZezuriZI2_Menu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 // a push button.
 void CZezuriZI2_Menu::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    const HWND hWnd = m_hWnd;
     if (!IsSplit()) {
         BeginPress(1);
-        Default();
+        if (IsStillAttached(hWnd, this))
+            Default();
         return;
     }
     CRect rcClient;
@@ -181,7 +166,6 @@ void CZezuriZI2_Menu::OnLButtonDown(UINT nFlags, CPoint point)
         CZezuriZI2::OnLButtonDown(nFlags, point);
         return;
     }
-    const HWND hWnd = m_hWnd;
     SetFocus();
     DropDown();
     if (IsStillAttached(hWnd, this))
@@ -194,8 +178,23 @@ void CZezuriZI2_Menu::OnLButtonDblClk(UINT nFlags, CPoint point)
         OnLButtonDown(nFlags, point);
         return;
     }
+    const HWND hWnd = m_hWnd;
     BeginPress(2);
-    Default();
+    if (IsStillAttached(hWnd, this))
+        Default();
+}
+
+// The press alone, which opens the menu: the menu takes the mouse over, and
+// a release sent after it would click when a press on the button closed the
+// menu while the mouse is still down. A split button clicks as a push
+// button does.
+LRESULT CZezuriZI2_Menu::OnClick(WPARAM wParam, LPARAM lParam)
+{
+    if (IsSplit())
+        return CZezuriZI2::OnClick(wParam, lParam);
+    if (IsWindowEnabled())
+        BeginPress(1);
+    return 0;
 }
 
 // Space and Enter show the pushed face from key-down; the menu opens at the
@@ -240,13 +239,7 @@ void CZezuriZI2_Menu::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 // the menu's modal loop, and the pushed face must stay.
 void CZezuriZI2_Menu::OnTimer(UINT_PTR)
 {
-    const BOOL bHot = HitTestCursor();
-    if (bHot != m_bHot) {
-        m_bHot = bHot;
-        Invalidate();
-    }
-    if (IsVistaOrLater() && StepAnimation(&m_nTransitionFrames, m_nThemeState, &m_nPulse))
-        Invalidate();
+    StepTrackTimer(this);
     if (m_nPressMode > 2 && !m_bMenuShown && !IsKeyDown(VK_SPACE) && !IsKeyDown(VK_RETURN))
         ResetPress();
     Default();

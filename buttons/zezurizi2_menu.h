@@ -60,6 +60,7 @@ protected:
     afx_msg LRESULT OnGetSplitInfo(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetDropDownState(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetIdealSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnClick(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -68,7 +69,4 @@ private:
     // drop-down states, and the button's own menu where it has one.
     void DropDown();
     BOOL HasOwnMenu() const;
-    // Builds, refreshes and tracks the menu of one press; FALSE when the
-    // button died meanwhile.
-    BOOL ShowMenu();
 };

@@ -1,5 +1,6 @@
 #include "zezurizi_menu.h"
 
+#include "buttonbehaviour.h"
 #include "dropdownmenu.h"
 
 namespace {
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI_Menu, CZezuriZI)
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 CZezuriZI_Menu::CZezuriZI_Menu() : m_nMenuId(-1), m_bSwallowClick(FALSE), m_bKeyPressed(FALSE) {}
@@ -53,23 +55,24 @@ void CZezuriZI_Menu::OnLButtonDown(UINT, CPoint)
 {
     // A key-down seen before this press is no longer the key's own press.
     m_bKeyPressed = FALSE;
-    if (m_bSwallowClick) {
-        m_bSwallowClick = FALSE;
-        return;
-    }
-    SetFocus();
-    // A Space press leaves the system button holding the mouse; when the
-    // menu took it over, the button would drop its pushed state for the
-    // whole time the menu is up. Ended here, it keeps the state set next.
+    // A Space press leaves the system button holding the mouse and pushed.
+    // A swallowed press must leave neither behind: the face would stay
+    // pushed and every later click in the window go to the button. When the
+    // menu opens instead and takes the mouse over, the button would drop its
+    // pushed state for the whole time the menu is up; ended here, it keeps
+    // the state set next.
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    SendMessage(BM_SETSTATE, TRUE);
-    CMenu menu;
-    if (CMenu* pDropDown = BuildDropDown(menu, m_nMenuId, m_astrItems, m_awItemIds)) {
-        CWnd* pOwner = DropDownOwner(this, m_hNotifyWnd);
-        UpdateMenuUI(pDropDown, 0, FALSE);
-        TrackDropDown(pDropDown, this, pOwner);
+    if (m_bSwallowClick) {
+        m_bSwallowClick = FALSE;
+        SendMessage(BM_SETSTATE, FALSE);
+        return;
     }
+    const HWND hWnd = m_hWnd;
+    SetFocus();
+    SendMessage(BM_SETSTATE, TRUE);
+    if (!IsStillAttached(hWnd, this) || !RunDropDown(this, NULL))
+        return;
     // A press on the button closed the menu: its mouse-down is still to come
     // and must not open the menu again.
     POINT pt;
@@ -105,4 +108,15 @@ void CZezuriZI_Menu::OnKeyUp(UINT nChar, UINT, UINT)
     }
     m_bKeyPressed = FALSE;
     OnLButtonDown(0, CPoint(0, 0));
+}
+
+// Enter is asked for, as the custom control asks for it: in a dialog the
+// dialog manager would take its key-down (and click the default button),
+// and a key-up whose key-down the button did not see opens nothing.
+UINT CZezuriZI_Menu::OnGetDlgCode()
+{
+    UINT nCode = CZezuriZI::OnGetDlgCode();
+    if (IsWindowEnabled() && IsEnterKeyMessage(GetCurrentMessage()->lParam))
+        nCode |= DLGC_WANTALLKEYS;
+    return nCode;
 }

@@ -243,6 +243,27 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+// Windows gives a push button the default look whenever it takes the focus,
+// so Enter presses the focused push button. Wine does so only after a Tab,
+// not at the focus a dialog gives at its start, nor while another button
+// is the default: there Enter would mean the default id, or IDOK. A control
+// that asks for Enter itself gets it from the dialog manager.
+BOOL CDialog::PressFocusedPushButton(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN)
+        return FALSE;
+    const HWND hFocus = ::GetFocus();
+    if (!hFocus || !::IsChild(m_hWnd, hFocus) || !::IsWindowEnabled(hFocus))
+        return FALSE;
+    const UINT nCode =
+        static_cast<UINT>(::SendMessageA(hFocus, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg)));
+    if (!(nCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) || (nCode & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)))
+        return FALSE;
+    const WORD nId = static_cast<WORD>(::GetDlgCtrlID(hFocus));
+    SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(hFocus));
+    return TRUE;
+}
+
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     const bool bInput = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
@@ -251,7 +272,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
         return FALSE;
-    return ::IsDialogMessageA(m_hWnd, pMsg);
+    return PressFocusedPushButton(pMsg) || ::IsDialogMessageA(m_hWnd, pMsg);
 }
 
 // Commands the dialog does not handle get a last chance at the application.

@@ -62,6 +62,10 @@ protected:
     HWND GetModalOwner() const;
     BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, HWND hWndParent, HINSTANCE hInst);
     void RunModalLoop();
+    // Enter's key-down on a focused push button of the dialog: sends the
+    // dialog that button's click, as the dialog manager does, and answers
+    // TRUE. Any other message: FALSE, for the dialog manager.
+    BOOL PressFocusedPushButton(const MSG* pMsg);
 
     DECLARE_MESSAGE_MAP()
 

@@ -54,9 +54,10 @@ ends_without() {
 }
 
 # check NAME FIRST [SECOND [BOX]]: FIRST is done to the first dialog: keys,
-# or "yes" for the Yes key that leads to the second dialog, where SECOND is
-# done: key:KEYS, click:CONTROL (a position of demo-steps.sh) or close (the
-# close box). BOX says that a message box comes then, answered with Enter.
+# or "yes" for the Yes key that leads to the second dialog ("yes:KEYS" for
+# other keys that must lead there), where SECOND is done: key:KEYS,
+# click:CONTROL (a position of demo-steps.sh) or close (the close box). BOX
+# says that a message box comes then, answered with Enter.
 check() {
   name=$1
   local first=$2 second=${3:-} box=${4:-}
@@ -66,12 +67,14 @@ check() {
   pid=$!
   local win
   win=$(xd_wait "$DEMO_FIRST_TITLE") || { fail "the first dialog did not appear"; return; }
-  if [ "$first" != yes ]; then
+  if [ "${first%%:*}" != yes ]; then
     xd_key "$win" "$first"
     ends_without "$DEMO_SECOND_TITLE"
     return
   fi
-  xd_key "$win" y
+  local to_second=y
+  [ "$first" = yes ] || to_second=${first#yes:}
+  xd_key "$win" "$to_second"
   win=$(xd_wait "$DEMO_SECOND_TITLE" 10) || { fail "the second dialog did not appear"; return; }
   local control=${second#click:}
   case "$second" in
@@ -96,6 +99,10 @@ check CustomDrawnTaskButton yes click:DEMO_CUSTOM_DRAWN box
 check SecondCancel yes click:DEMO_CANCEL
 check SecondEscape yes key:Escape
 check SecondCloseBox yes close
+# Enter presses the focused push button: Yes, which has the focus when the
+# first dialog opens, and the owner-drawn task button in the second.
+check FirstEnterOnYes yes:Return key:Escape
+check SecondEnterOnTheOwnerDrawnTaskButton yes key:Return box
 
 # Other keys leave the first dialog up.
 name=FirstOtherKeysDoNothing

@@ -10,6 +10,7 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zz {
@@ -74,6 +75,33 @@ public:
 
     // A key pressed and released in the active window.
     static void Key(WORD vk) { Chord({vk}); }
+
+    // Keys each pressed and released in turn: {VK_TAB, VK_RETURN} is Tab,
+    // then Enter.
+    static void Type(const std::vector<WORD>& keys)
+    {
+        for (WORD vk : keys)
+            Key(vk);
+    }
+
+    // The steps that bring this thread's dialog titled pszTitle to the front
+    // and then type keys into it.
+    static std::vector<Step> TypeInto(const char* pszTitle, std::vector<WORD> keys)
+    {
+        auto dlg = std::make_shared<HWND>(nullptr);
+        return {
+            [dlg, pszTitle] {
+                *dlg = FindDialog(pszTitle);
+                return *dlg && SetForegroundWindow(*dlg);
+            },
+            [dlg, keys] {
+                if (GetForegroundWindow() != *dlg)
+                    return false;
+                Type(keys);
+                return true;
+            },
+        };
+    }
 
     // Keys pressed in order, then released in the reverse order: {VK_MENU,
     // 'C'} is Alt+C.

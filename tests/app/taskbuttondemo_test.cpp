@@ -80,6 +80,11 @@ Action Press(std::vector<WORD> keys)
     return [keys](HWND) { zz::InputScript::Chord(keys); };
 }
 
+Action Type(std::vector<WORD> keys)
+{
+    return [keys](HWND) { zz::InputScript::Type(keys); };
+}
+
 struct WayOut {
     const char* name;
     Action act;
@@ -129,6 +134,11 @@ TEST(TaskButtonDemo, EachWayOutAnswersItsId)
         // The owner-drawn button holds the focus when the dialog opens.
         {"Space", Press({VK_SPACE}), 100, "Good choice!"},
         {"Alt+C", Press({VK_MENU, 'C'}), 101, "Another good choice!"},
+        // Enter presses the focused push button; on the check box it means
+        // IDOK, which ends the dialog with 1.
+        {"Enter", Type({VK_RETURN}), 100, "Good choice!"},
+        {"Tab, Enter", Type({VK_TAB, VK_RETURN}), 101, "Another good choice!"},
+        {"Tab, Tab, Enter", Type({VK_TAB, VK_TAB, VK_RETURN}), IDOK, nullptr},
         {"Cancel", ClickOn(IDCANCEL), IDCANCEL, nullptr},
         {"Esc", Press({VK_ESCAPE}), IDCANCEL, nullptr},
         {"close box", [](HWND dlg) { zz::InputScript::Click(CloseBox(dlg)); }, IDCANCEL, nullptr},

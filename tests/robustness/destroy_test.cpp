@@ -15,15 +15,6 @@
 
 namespace {
 
-long g_nFaults = 0;
-
-LONG CALLBACK CountFault(EXCEPTION_POINTERS* p)
-{
-    if (p->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
-        ++g_nFaults;
-    return EXCEPTION_CONTINUE_SEARCH;
-}
-
 enum class Victim { Button, Parent };
 
 // The parent: on the chosen notification it destroys the victim.
@@ -80,7 +71,7 @@ void Provoke(HWND h, UINT nCode)
 
 TEST(DestroyInNotification, NoUseOfTheDeadButtonOrParent)
 {
-    ::AddVectoredExceptionHandler(1, CountFault);
+    zz::heap::CountFaults();
     const char* kFlavours[] = {"CZezuriZI2 made by class", "CZezuriZI2_Task made by class",
                                "CZezuriZI2 attached", "CZezuriZI attached", "CZezuriZI_Task attached"};
     const UINT kCodes[] = {BN_CLICKED, BN_DOUBLECLICKED, BN_SETFOCUS, BN_KILLFOCUS};
@@ -113,7 +104,7 @@ TEST(DestroyInNotification, NoUseOfTheDeadButtonOrParent)
                 parent.m_nCode = nCode;
                 parent.m_victim = victim;
                 parent.m_pAttached = victim == Victim::Button ? pAttached : nullptr;
-                const long nFaults = g_nFaults;
+                const long nFaults = zz::heap::Faults();
                 Provoke(h, nCode);
                 MSG msg;
                 while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
@@ -121,7 +112,7 @@ TEST(DestroyInNotification, NoUseOfTheDeadButtonOrParent)
                 ::ReleaseCapture();
                 EXPECT_EQ(1, parent.m_nSeen);
                 EXPECT_FALSE(::IsWindow(h));
-                EXPECT_EQ(nFaults, g_nFaults);
+                EXPECT_EQ(nFaults, zz::heap::Faults());
                 EXPECT_TRUE(zz::heap::FreedUntouched());
                 if (parent.m_pAttached != pAttached)
                     delete pAttached;

@@ -112,6 +112,27 @@ inline void* AllocateOrThrow(size_t n)
     throw std::bad_alloc();
 }
 
+// Access violations counted from CountFaults() on. Each goes on to the
+// program's own handlers, so a fault that something swallows still counts.
+inline long& Faults()
+{
+    static long n = 0;
+    return n;
+}
+
+inline LONG CALLBACK CountFault(EXCEPTION_POINTERS* p)
+{
+    if (p->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+        ++Faults();
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+inline void CountFaults()
+{
+    static const PVOID hHandler = ::AddVectoredExceptionHandler(1, CountFault);
+    (void)hHandler;
+}
+
 }  // namespace zz::heap
 
 void* operator new(size_t n)

@@ -4,19 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "../app/input_script.h"
 #include "modal_script.h"
 #include "resource.h"
 #include "taskdialogqk.h"
 
 namespace {
 
+const char kTitle[] = "ZezuriZI CTaskDialogQK Demo";
+
+int RunDefaultDialog()
+{
+    CTaskDialogQK dlg(nullptr, nullptr, kTitle, "instruction", "content", TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
+                      MAKEINTRESOURCE(IDB_PICTURE));
+    return static_cast<int>(dlg.DoModal());
+}
+
 int RunDefaultDialog(std::function<void(HWND)> action)
 {
-    CTaskDialogQK dlg(nullptr, nullptr, "ZezuriZI CTaskDialogQK Demo", "instruction", "content",
-                      TDCBF_YES_BUTTON | TDCBF_NO_BUTTON, MAKEINTRESOURCE(IDB_PICTURE));
     zz::ModalScript script(std::move(action));
-    const int result = static_cast<int>(dlg.DoModal());
+    const int result = RunDefaultDialog();
     EXPECT_TRUE(script.Finished()) << "the steps did not all run";
     return result;
 }
@@ -52,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Command5", [](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 5, 0); }, 5}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
+// Real keys: Enter presses the push button that has the focus, Yes when the
+// dialog opens and No after a Tab, as on Windows; the template has no
+// default push button.
+TEST(TaskDialogRun, EnterPressesTheFocusedButton)
+{
+    const struct {
+        std::vector<WORD> keys;
+        int result;
+    } cases[] = {{{VK_RETURN}, IDYES}, {{VK_TAB, VK_RETURN}, IDNO}};
+    for (const auto& c : cases) {
+        zz::InputScript script(zz::InputScript::TypeInto(kTitle, c.keys));
+        EXPECT_EQ(c.result, RunDefaultDialog()) << c.keys.size() << " keys";
+        EXPECT_TRUE(script.Finished());
+    }
+}
+
 TEST(TaskDialogRun, ShowsTheTemplate)
 {
     HWND seen = nullptr;
@@ -66,7 +91,7 @@ TEST(TaskDialogRun, ShowsTheTemplate)
         Click(dlg, IDNO);
     });
     ASSERT_NE(nullptr, seen);
-    EXPECT_STREQ("ZezuriZI CTaskDialogQK Demo", caption);
+    EXPECT_STREQ(kTitle, caption);
     EXPECT_TRUE(yes);
     EXPECT_TRUE(no);
     EXPECT_TRUE(picture);

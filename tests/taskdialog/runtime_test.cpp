@@ -437,9 +437,8 @@ TEST_P(TaskDialogKeys, EndWith)
     EXPECT_TRUE(script.Finished()) << "the steps did not all run";
 }
 
-// Wine's dialog manager does not make the first focused push button the
-// default at creation, so Enter goes to a button once a Tab has moved the
-// focus, and the default look with it.
+// Tab moves the focus from Yes to No and on round to Yes; Enter presses
+// the button that has it.
 INSTANTIATE_TEST_SUITE_P(
     Input, TaskDialogKeys,
     ::testing::Values(KeyCase{"Escape", {VK_ESCAPE}, IDCANCEL},

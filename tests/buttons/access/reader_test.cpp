@@ -232,6 +232,11 @@ const Facts kFacts[] = {
      L"\u0436\u0443\u043a \u03a9\u03bc\u03ad\u03b3\u03b1 & \u0436", L"", L"Alt+\u0416"},
     {IDC_WIDE_TASK, L"\u03a9\u03bc\u03ad&\u03b3\u03b1\n\u0416\u0443\u043a note\nand \u03b2", ROLE_SYSTEM_PUSHBUTTON,
      L"\u03a9\u03bc\u03ad\u03b3\u03b1", L"\u0416\u0443\u043a note and \u03b2", L"Alt+\u0393"},
+    // The notes as drawn: an empty line is not drawn and the note after it
+    // is, and a closing line feed opens no line.
+    {IDC_WIDE_TASK, L"Title\n\nNote", ROLE_SYSTEM_PUSHBUTTON, L"Title", L"Note", L""},
+    {IDC_WIDE_TASK, L"Title\n\nOne\n\n\nTwo\n", ROLE_SYSTEM_PUSHBUTTON, L"Title", L"One Two", L""},
+    {IDC_WIDE_TASK, L"Title\n\n", ROLE_SYSTEM_PUSHBUTTON, L"Title", L"", L""},
     // A shortcut beyond the BMP keeps its surrogate pair whole.
     {IDC_WIDE, L"&\U0001D400 x", ROLE_SYSTEM_PUSHBUTTON, L"\U0001D400 x", L"", L"Alt+\U0001D400"},
 };

@@ -66,6 +66,30 @@ TEST_F(KeyboardTest, EnterClicksOnKeyDown)
     EXPECT_EQ(1u, dlg.m_notes.size());
 }
 
+// The dialog manager answers an access key with BM_CLICK, which a button
+// made through its class answers as a system push button does: one click,
+// from a press and a release, leaving the button idle and without the
+// mouse. A disabled button clicks nothing.
+TEST_F(KeyboardTest, AccessKeyClicksOnce)
+{
+    CZezuriZI2* p = dlg.Custom(IDC_PLAIN);
+    ::SetWindowTextA(p->m_hWnd, "&Plain");
+    Key(VK_MENU, true);
+    Key('P', true);
+    Key('P', false);
+    Key(VK_MENU, false);
+    ASSERT_TRUE(Pump([&] { return !Clicks(dlg.m_notes).empty(); }));
+    Pump([] { return !::GetQueueStatus(QS_KEY); });
+    EXPECT_THAT(Clicks(dlg.m_notes), ElementsAre(Note{IDC_PLAIN, BN_CLICKED, 1}));
+    EXPECT_EQ(0, p->m_nPressMode);
+    EXPECT_EQ(0, p->m_nPushed);
+    EXPECT_NE(p->m_hWnd, ::GetCapture());
+    dlg.m_notes.clear();
+    p->EnableWindow(FALSE);
+    p->SendMessage(BM_CLICK);
+    EXPECT_THAT(dlg.m_notes, IsEmpty());
+}
+
 TEST_F(KeyboardTest, DialogCodesOfBothFlavours)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include <vsstyle.h>
 
 #include "behaviour_fixture.h"
+#include "buttonbehaviour.h"
 #include "test_config.h"
 
 namespace zz {
@@ -178,6 +179,95 @@ TEST_F(StateTest, HotFlagFollowsTheRealCursor)
     ::ReleaseCapture();
     CZezuriZI2 unattached;
     EXPECT_FALSE(unattached.HitTestCursor());
+}
+
+// Paints of one window, counted as they are dispatched to it.
+class PaintCounter {
+public:
+    explicit PaintCounter(HWND hWnd)
+    {
+        s_hWnd = hWnd;
+        s_nPaints = 0;
+        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, Proc, NULL, ::GetCurrentThreadId());
+    }
+    ~PaintCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+    int Paints() const { return s_nPaints; }
+
+private:
+    static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode >= 0 && p->hwnd == s_hWnd && p->message == WM_PAINT)
+            ++s_nPaints;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static inline HWND s_hWnd = NULL;
+    static inline int s_nPaints = 0;
+    HHOOK m_hHook;
+};
+
+// What each message does to the screen: WM_SETFONT neither repaints nor
+// asks to (its redraw flag notwithstanding), WM_ENABLE repaints at once,
+// BM_SETCHECK and WM_UPDATEUISTATE only invalidate, in both flavours where
+// they handle it.
+TEST_F(StateTest, RepaintRules)
+{
+    enum Effect { kNothing, kInvalidated, kPaintedAtOnce };
+    const HFONT hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+    struct Case {
+        int nId;
+        UINT nMsg;
+        WPARAM wParam;
+        LPARAM lParam;
+        Effect effect;
+    };
+    const Case cases[] = {
+        {IDC_PLAIN, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), TRUE, kNothing},
+        {IDC_PLAIN, WM_ENABLE, FALSE, 0, kPaintedAtOnce},
+        {IDC_PLAIN, BM_SETCHECK, 1, 0, kInvalidated},
+        {IDC_PLAIN, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0, kInvalidated},
+        {IDC_OWNER, BM_SETCHECK, 1, 0, kInvalidated},
+        {IDC_OWNER, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0, kInvalidated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "control " << c.nId << ", message 0x" << std::hex << c.nMsg);
+        const HWND hWnd = dlg.Item(c.nId);
+        ::UpdateWindow(hWnd);
+        ::ValidateRect(hWnd, NULL);
+        PaintCounter counter(hWnd);
+        ::SendMessageA(hWnd, c.nMsg, c.wParam, c.lParam);
+        EXPECT_EQ(c.effect == kPaintedAtOnce, counter.Paints() > 0);
+        EXPECT_EQ(c.effect == kInvalidated, ::GetUpdateRect(hWnd, NULL, FALSE) != FALSE);
+    }
+    EXPECT_EQ(hFont, dlg.Custom(IDC_PLAIN)->m_hFont);
+}
+
+// A WM_TIMER of any id is a tick: with the tracking timer stopped, ticks of
+// other ids find the pointer coming and going, and ask for a repaint.
+TEST_F(StateTest, AnyTimerIdPollsTheCursor)
+{
+    CZezuriZI2* p = dlg.Custom(IDC_PLAIN);
+    const struct {
+        HWND hWnd;
+        BOOL* pbHot;
+    } buttons[] = {{p->m_hWnd, &p->m_bHot}, {dlg.m_owner.m_hWnd, &dlg.m_owner.m_bHot}};
+    for (const auto& b : buttons) {
+        ::KillTimer(b.hWnd, 200);
+        for (const bool bOver : {true, false}) {
+            SCOPED_TRACE(bOver ? "pointer over the button" : "pointer away");
+            // A paint would find the pointer first: the one the last tick
+            // asked for runs before it moves.
+            ::UpdateWindow(b.hWnd);
+            MoveCursor(bOver ? CentreOf(b.hWnd) : Away());
+            Pump([&] { return (CursorOverButton(b.hWnd) != FALSE) == bOver && !::GetQueueStatus(QS_ALLINPUT); });
+            ::ValidateRect(b.hWnd, NULL);
+            ::SendMessageA(b.hWnd, WM_TIMER, bOver ? 7 : 12345, 0);
+            EXPECT_EQ(bOver, *b.pbHot != FALSE);
+            EXPECT_TRUE(::GetUpdateRect(b.hWnd, NULL, FALSE));
+        }
+    }
 }
 
 // Ticks sent one by one, with the pointer away: the cross-fade frames count

@@ -4,6 +4,9 @@
 // to be run again at the next tick (to wait for a menu to open or close).
 // Mouse and keys go through SetCursorPos and SendInput, so the menu and the
 // buttons see hardware input (GetKeyState, GetAsyncKeyState) as from a user.
+// A script for a modeless dialog pumps through its dialog manager, as the
+// program's message loop would: IsDialogMessage for a plain dialog, the
+// framework's pre-translation for one of the framework.
 #pragma once
 #include <windows.h>
 
@@ -16,8 +19,18 @@ namespace zz {
 class MenuScript {
 public:
     using Step = std::function<bool()>;
+    // Answers true when it handled the message, which is then not dispatched.
+    using Filter = std::function<bool(MSG*)>;
 
-    explicit MenuScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
+    explicit MenuScript(std::vector<Step> steps, Filter filter = nullptr)
+        : steps_(std::move(steps)), filter_(std::move(filter))
+    {
+    }
+
+    static Filter PlainDialog(HWND hDlg)
+    {
+        return [hDlg](MSG* pMsg) { return IsWindow(hDlg) && IsDialogMessageA(hDlg, pMsg); };
+    }
 
     // Pumps messages until every step has run (true) or 8 s have passed
     // (false); a menu still open then is closed. Messages the last step
@@ -28,26 +41,28 @@ public:
         const UINT_PTR timer = SetTimer(nullptr, 0, 20, Tick);
         const DWORD start = GetTickCount();
         while (next_ < steps_.size() && GetTickCount() - start < 8000)
-            PumpFor(20);
+            PumpFor(20, filter_);
         const bool done = next_ >= steps_.size();
         KillTimer(nullptr, timer);
         s_current = nullptr;
         if (!done)
             EndMenu();
-        PumpFor(100);
+        PumpFor(100, filter_);
         return done;
     }
 
     // How many steps had run: on failure, the one that never ended is next.
     size_t StepsDone() const { return next_; }
 
-    static void PumpFor(DWORD ms)
+    static void PumpFor(DWORD ms, const Filter& filter = nullptr)
     {
         const DWORD start = GetTickCount();
         do {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
             MSG msg;
             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (filter && filter(&msg))
+                    continue;
                 TranslateMessage(&msg);
                 DispatchMessageA(&msg);
             }
@@ -65,6 +80,13 @@ public:
             if (IsWindowVisible(hwnd))
                 return hwnd;
         return nullptr;
+    }
+    // Screen point of the middle of a window.
+    static POINT CentreOf(HWND hwnd)
+    {
+        RECT rc = {};
+        GetWindowRect(hwnd, &rc);
+        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     }
     static Step WaitForMenu()
     {
@@ -134,6 +156,7 @@ private:
 
     static inline MenuScript* s_current = nullptr;
     std::vector<Step> steps_;
+    Filter filter_;
     size_t next_ = 0;
     bool busy_ = false;
 };

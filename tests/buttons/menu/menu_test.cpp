@@ -10,21 +10,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "dib.h"
+#include "menu_items.h"
 #include "menu_script.h"
 #include "zezurizi2_menu.h"
 #include "zezurizi_menu.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using zz::Item;
+using zz::ItemsOf;
 using zz::MenuScript;
+using zz::MoveToItem;
+using zz::OpenMenu;
 
 namespace {
-
 
 const UINT kButtonId = 77;
 
@@ -155,26 +158,6 @@ private:
         return found;
     }
 };
-
-// The menu of the visible popup window.
-inline HMENU OpenMenu()
-{
-    const HWND hwnd = MenuScript::MenuWindow();
-    return hwnd ? reinterpret_cast<HMENU>(SendMessageA(hwnd, MN_GETHMENU, 0, 0)) : NULL;
-}
-
-// Moves the pointer onto item nIndex of the open menu.
-inline MenuScript::Step MoveToItem(int nIndex)
-{
-    return [nIndex] {
-        RECT rc;
-        if (!GetMenuItemRect(NULL, OpenMenu(), nIndex, &rc))
-            return false;
-        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        return true;
-    };
-}
-
 
 // --- opening, picking ---
 
@@ -348,17 +331,9 @@ TEST_P(MenuButtonTest, PickingWithEnterDeliversOnceAndStaysClosed)
             steps = {MenuScript::MoveTo(CPoint(5, 5)), MenuScript::Key(VK_SPACE, true),
                      MenuScript::Key(VK_SPACE, false)};
         bool reopened = true;
-        const std::vector<MenuScript::Step> pick = {
-            MenuScript::WaitForMenu(),
-            MenuScript::Wait(100),
-            MenuScript::Key(VK_DOWN, true),
-            MenuScript::Key(VK_DOWN, false),
-            MenuScript::Key(VK_RETURN, true),
-            MenuScript::WaitForNoMenu(),
-            MenuScript::Key(VK_RETURN, false),
-            MenuScript::Wait(300),
-            MenuScript::Do([&] { reopened = MenuScript::MenuWindow() != nullptr; }),
-        };
+        steps.push_back(MenuScript::WaitForMenu());
+        steps.push_back(MenuScript::Wait(100));
+        const std::vector<MenuScript::Step> pick = zz::PickFirstByKeys(&reopened);
         steps.insert(steps.end(), pick.begin(), pick.end());
         MenuScript script(steps);
         ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
@@ -370,31 +345,6 @@ TEST_P(MenuButtonTest, PickingWithEnterDeliversOnceAndStaysClosed)
 }
 
 // --- the items ---
-
-// An item of the open menu: its command id (0 for a separator, -1 for a
-// popup item) and whether it is greyed.
-struct Item {
-    UINT id;
-    bool greyed;
-    bool operator==(const Item& o) const { return id == o.id && greyed == o.greyed; }
-};
-
-void PrintTo(const Item& item, std::ostream* os)
-{
-    *os << "{" << std::hex << item.id << (item.greyed ? ", greyed}" : "}");
-}
-
-std::vector<Item> ItemsOf(HMENU hMenu)
-{
-    std::vector<Item> items;
-    const int n = GetMenuItemCount(hMenu);
-    for (int i = 0; i < n; ++i) {
-        // A separator's state means nothing (resources give them greyed).
-        const UINT id = GetMenuItemID(hMenu, i);
-        items.push_back({id, id != 0 && (GetMenuState(hMenu, i, MF_BYPOSITION) & MF_GRAYED) != 0});
-    }
-    return items;
-}
 
 // A loaded menu's first popup followed by the appended items, as far as
 // both arrays reach; what the owner does not handle greyed, but neither
@@ -486,6 +436,110 @@ TEST_P(MenuButtonTest, MenuStaysOnTheScreenNearItsEdge)
     CRect rcBoth;
     rcBoth.UnionRect(&rcScreen, &rcMenu);
     EXPECT_EQ(rcScreen, rcBoth) << "menu at " << rcMenu.left << ", " << rcMenu.top;
+}
+
+// --- the owner ---
+
+// A notify window that handles command 103 alone.
+class CNotifyWnd : public CWnd {
+public:
+    std::vector<WPARAM> m_commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        m_commands.push_back(wParam);
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    afx_msg void OnHandled() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNotifyWnd, CWnd)
+    ON_COMMAND(103, OnHandled)
+END_MESSAGE_MAP()
+
+// With m_hNotifyWnd set, that window is the owner instead of the parent:
+// its maps decide which items are greyed, and the picked item reaches it.
+TEST_P(MenuButtonTest, NotifyWindowOwnsTheMenu)
+{
+    CNotifyWnd notify;
+    ASSERT_TRUE(notify.CreateEx(0, NULL, "notify", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    (custom ? custom->m_hNotifyWnd : ownerDraw.m_hNotifyWnd) = notify.m_hWnd;
+    Items().Add("Third");
+    ItemIds().Add(103);
+    std::vector<Item> items;
+    MenuScript script({
+        MenuScript::MoveTo(Centre()),
+        MenuScript::Button(true),
+        MenuScript::WaitForMenu(),
+        MenuScript::Do([&] { items = ItemsOf(OpenMenu()); }),
+        MenuScript::Button(false),
+        MoveToItem(2),
+        MenuScript::Wait(50),
+        MenuScript::Button(true),
+        MenuScript::Button(false),
+        MenuScript::WaitForNoMenu(),
+    });
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+    EXPECT_EQ((std::vector<Item>{{101, true}, {102, true}, {103, false}}), items);
+    EXPECT_THAT(notify.m_commands, ElementsAre(103u));
+    EXPECT_THAT(owner.m_commands, IsEmpty());
+    EXPECT_TRUE(Idle());
+    notify.DestroyWindow();
+}
+
+// A top-level menu button with neither a parent nor a notify window: a
+// press, the mouse's or the keyboard's, ends with the button idle and
+// nothing sent anywhere, whether or not the system shows a menu that has
+// no owner. The items are left as they are.
+TEST_P(MenuButtonTest, WithoutAnOwnerAPressEndsQuietly)
+{
+    owner.DestroyWindow();
+    const CRect rc(300, 300, 400, 323);
+    const DWORD style = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
+    if (GetParam() == Flavour::Custom) {
+        custom = new CZezuriZI2_Menu;
+        ASSERT_TRUE(custom->CreateEx(0, "CZezuriZI2_Menu", "Menu", style, rc, NULL, 0));
+        button = custom;
+    } else {
+        const HWND hwnd = CreateWindowA("Button", "Menu", style | BS_OWNERDRAW, rc.left, rc.top, rc.Width(),
+                                        rc.Height(), NULL, NULL, NULL, NULL);
+        ASSERT_TRUE(ownerDraw.SubclassWindow(hwnd));
+    }
+    Items().RemoveAll();
+    ItemIds().RemoveAll();
+    Items().Add("First");
+    ItemIds().Add(101);
+    CWnd* pLone = button;
+    ASSERT_EQ(nullptr, ::GetParent(pLone->m_hWnd));
+    ::SetForegroundWindow(pLone->m_hWnd);
+    pLone->SetFocus();
+    std::vector<Item> items;
+    const std::vector<MenuScript::Step> closeIfShown = {
+        MenuScript::Wait(300),
+        MenuScript::Do([&] {
+            if (OpenMenu())
+                items = ItemsOf(OpenMenu());
+            ::EndMenu();
+        }),
+        MenuScript::WaitForNoMenu(),
+        MenuScript::Wait(100),
+    };
+    std::vector<MenuScript::Step> steps = {MenuScript::MoveTo(Centre()), MenuScript::Button(true),
+                                           MenuScript::Button(false)};
+    steps.insert(steps.end(), closeIfShown.begin(), closeIfShown.end());
+    for (const WORD vk : {VK_SPACE, VK_RETURN}) {
+        steps.push_back(MenuScript::MoveTo(CPoint(5, 5)));
+        steps.push_back(MenuScript::Key(vk, true));
+        steps.push_back(MenuScript::Key(vk, false));
+        steps.insert(steps.end(), closeIfShown.begin(), closeIfShown.end());
+    }
+    MenuScript script(steps);
+    ASSERT_TRUE(script.Run()) << "stopped before step " << script.StepsDone();
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(items.empty() || (items == std::vector<Item>{{101, false}}));
+    pLone->DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MenuButtonTest, testing::Values(Flavour::Custom, Flavour::OwnerDraw), FlavourName);
