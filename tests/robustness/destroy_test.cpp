@@ -146,7 +146,7 @@ protected:
 
 TEST(DestroyInNotification, NoUseOfTheDeadSplitButtonOrParent)
 {
-    ::AddVectoredExceptionHandler(1, CountFault);
+    zz::heap::CountFaults();
     for (bool bKey : {false, true})
         for (bool bOwnMenu : {false, true})
             for (Victim victim : {Victim::Button, Victim::Parent}) {
@@ -166,7 +166,7 @@ TEST(DestroyInNotification, NoUseOfTheDeadSplitButtonOrParent)
                 }
                 ::UpdateWindow(h);
                 parent.m_victim = victim;
-                const long nFaults = g_nFaults;
+                const long nFaults = zz::heap::Faults();
                 if (bKey)
                     ::SendMessageA(h, WM_KEYDOWN, VK_DOWN, 1);
                 else
@@ -176,7 +176,7 @@ TEST(DestroyInNotification, NoUseOfTheDeadSplitButtonOrParent)
                     ::DispatchMessageA(&msg);
                 EXPECT_EQ(1, parent.m_nSeen);
                 EXPECT_FALSE(::IsWindow(h));
-                EXPECT_EQ(nFaults, g_nFaults);
+                EXPECT_EQ(nFaults, zz::heap::Faults());
                 EXPECT_TRUE(zz::heap::FreedUntouched());
                 parent.DestroyWindow();
             }
