@@ -62,6 +62,11 @@ protected:
 
     void SetUp() override
     {
+        const HDC hScreen = ::GetDC(NULL);
+        const int nDpi = ::GetDeviceCaps(hScreen, LOGPIXELSY);
+        ::ReleaseDC(NULL, hScreen);
+        if (nDpi != 96)
+            GTEST_SKIP() << "the arrow and label in pixels at 96 DPI; the DPI tests measure them at " << nDpi;
         ASSERT_TRUE(parent.CreateEx(0, NULL, "parent", WS_POPUP, 0, 0, 100, 23, NULL, NULL));
         if (GetParam()) {
             custom = new CProbe2;
