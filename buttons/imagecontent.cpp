@@ -2,6 +2,7 @@
 
 #include "invalidateifwindow.h"
 #include "memorydc.h"
+#include "scratchbitmap.h"
 #include "zezurizi2_image.h"
 #include "zezurizi_image.h"
 
@@ -116,7 +117,7 @@ void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CP
                  COLORREF crTransparent, COLORREF crBkColor, BOOL bShadow)
 {
     CBitmap image;
-    if (!image.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+    if (!image.Attach(CreateCompatibleDib(pDC->GetSafeHdc(), size.cx, size.cy)))
         return;
     CMemoryDC imageDC(pDC->GetSafeHdc(), &image);
     imageDC.FillSolidRect(0, 0, size.cx, size.cy, crTransparent == kNoKeyColor ? crBkColor : crTransparent);
