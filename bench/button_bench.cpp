@@ -107,7 +107,8 @@ const char* const kFloorGroups[] = {
     "theme handle", "IsAppThemed, IsThemeActive, OpenThemeData + CloseThemeData",
     "background(S)", "IsThemeBackgroundPartiallyTransparent, DrawThemeParentBackground, DrawThemeBackground, "
                      "GetThemeBackgroundContentRect, for theme state S",
-    "task face(S)", "a scratch DIB section made and freed, a DC made, the DIB selected and deselected, the DC freed; "
+    "task face(S)", "a scratch DIB section made (its pages met) and freed, a DC made, the DIB selected and deselected, "
+                    "the DC freed; "
                     "FillRect x2; background(2 for S = 5, else 1) into it; AlphaBlend x5 (S = 2), x1 (3), x4 (5)",
     "fade", "a DC made, the snapshot selected and deselected, the DC freed; AlphaBlend",
     "pulse", "a scratch DIB section and its DC as in the task face; AlphaBlend x3; the variant's face for state 2",
@@ -117,7 +118,7 @@ const char* const kFloorGroups[] = {
     "task caption", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText, IntersectClipRect, "
                     "SelectObject of a font x21, GetTextExtentPoint32W x3, GetTextMetrics x3, WM_GETFONT x3 (x4 in "
                     "the owner-draw flavour): CalcTextSize twice and one line drawn, in the steps of the Parts",
-    "menu arrow", "GetSysColor, FillSolidRect x4",
+    "menu arrow", "GetSysColor, FillSolidRect x4; twice when disabled",
     "focus rectangle", "SetBkColor, DrawFocusRect",
     nullptr,
 };
@@ -151,13 +152,16 @@ struct FloorKit {
           snapshot(Dib32()), theme(g_themeApi.OpenThemeData(body.hwnd, L"Button")),
           brush(reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORBTN, 0, 0)))
     {
+        // A task button measures and draws its title line in the title font.
+        if (body.pTitleFont)
+            SelectObject(face.m_hDC, body.pTitleFont->GetSafeHandle());
     }
     ~FloorKit()
     {
         g_themeApi.CloseThemeData(theme);
         DeleteObject(snapshot);
     }
-    static HBITMAP Dib32()
+    static HBITMAP Dib32(BYTE** ppBits = nullptr)
     {
         BITMAPINFO bmi = {};
         bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
@@ -166,7 +170,10 @@ struct FloorKit {
         bmi.bmiHeader.biPlanes = 1;
         bmi.bmiHeader.biBitCount = 32;
         void* pv = nullptr;
-        return CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+        const HBITMAP h = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+        if (ppBits)
+            *ppBits = static_cast<BYTE*>(pv);
+        return h;
     }
 
     HWND hwnd;
@@ -207,7 +214,15 @@ void AddBackground(Floor* f, FloorKit& k, HDC hdc, int nState)
 // A scratch DIB section of the face's size in a DC of its own, made and freed.
 void AddScratch(Floor* f, FloorKit& k)
 {
-    f->Add("a scratch DIB section made and freed", [] { DeleteObject(FloorKit::Dib32()); });
+    // The paint's first fill or copy into a new bitmap meets its memory
+    // first: a byte written to each page stands for that.
+    f->Add("a scratch DIB section made, its pages met, freed", [] {
+        BYTE* pBits = nullptr;
+        const HBITMAP h = FloorKit::Dib32(&pBits);
+        for (int i = 0; pBits && i < kCx * kCy * 4; i += 4096)
+            pBits[i] = 0;
+        DeleteObject(h);
+    });
     f->Add("its DC made, the DIB selected and deselected, the DC freed", [&k] {
         const HDC h = CreateCompatibleDC(k.paint.m_hDC);
         const HGDIOBJ old = SelectObject(h, k.snapshot);
@@ -299,12 +314,14 @@ void AddContent(Floor* f, FloorKit& k, const Body& body, int nState)
     }
     AddLabelDrawing(f, k, hdc, nState);
     if (body.kind == kMenu) {
-        f->Add("GetSysColor", [] { GetSysColor(COLOR_BTNTEXT); });
-        f->Add("FillSolidRect x4", [hdc] {
-            CDC* pDC = CDC::FromHandle(hdc);
-            for (int i = 0; i < 4; ++i)
-                pDC->FillSolidRect(70 + i, 13 + i, 8 - 2 * i, 1, RGB(0, 0, 0));
-        });
+        // A disabled arrow is embossed: drawn twice.
+        const int nArrows = nState == PBS_DISABLED ? 2 : 1;
+        f->Add(nArrows == 2 ? "GetSysColor x2" : "GetSysColor", Times(nArrows, [] { GetSysColor(COLOR_BTNTEXT); }));
+        f->Add(nArrows == 2 ? "FillSolidRect x8" : "FillSolidRect x4", Times(nArrows, [hdc] {
+                   CDC* pDC = CDC::FromHandle(hdc);
+                   for (int i = 0; i < 4; ++i)
+                       pDC->FillSolidRect(70 + i, 13 + i, 8 - 2 * i, 1, RGB(0, 0, 0));
+               }));
     }
 }
 
