@@ -77,7 +77,7 @@ struct Body {
 
 // --- the floor of a paint ---
 
-// The calls of the Parts for one paint, each a step timed alone; a step
+// The calls one paint must make, each a step timed alone; a step
 // that names a count makes its call that many times, as the paint does.
 struct Call {
     std::string name;
@@ -117,7 +117,8 @@ const char* const kFloorGroups[] = {
     "image label", "the label's calls, and GetTextExtentPoint32A (CalcTextSize) and IntersectClipRect",
     "task caption", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText, IntersectClipRect, "
                     "SelectObject of a font x21, GetTextExtentPoint32W x3, GetTextMetrics x3, WM_GETFONT x3 (x4 in "
-                    "the owner-draw flavour): CalcTextSize twice and one line drawn, in the steps of the Parts",
+                    "the owner-draw flavour): CalcTextSize twice and one line drawn, as the caption is measured "
+                    "and drawn",
     "menu arrow", "GetSysColor, FillSolidRect x4; twice when disabled",
     "focus rectangle", "SetBkColor, DrawFocusRect",
     nullptr,
