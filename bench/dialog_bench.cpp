@@ -314,9 +314,9 @@ HFONT LabelFont(CZezuriZI& button) { return reinterpret_cast<HFONT>(button.SendM
 
 // One of the demo's task buttons at its size: its paint into memory, the
 // face and content hooks that make most of it, as the paint calls them, and
-// the calls of every paint that the system's command link does not make (it
-// keeps its theme handle and does not poll the cursor), each timed alone on
-// the button, in the same runs as the repaints.
+// the two calls of every paint that a button keeping its theme handle and
+// not polling the cursor would not make, each timed alone on the button, in
+// the same runs as the repaints.
 template <class TButton> void AddTaskButtonSteps(TButton& button, size_t* pnRow)
 {
     const HWND hwnd = button.m_hWnd;
