@@ -7,9 +7,10 @@
 // but in the fading state, which paints the middle frame of the fade from
 // hot to normal (the system's buttons do not fade: they paint normal), and
 // the pulsing default button is painted at every even phase in turn. Then
-// the GDI objects left after 10^4 paints of each variant, and where the time
-// of one paint goes. Timings under Wine are noisy; only the ratios of one
-// run travel.
+// each of ours over the floor of its paint, the calls it must make; the GDI
+// objects left after 10^4 paints of each variant; and where the time of one
+// paint goes. Timings under Wine are noisy; only the ratios of one run
+// travel.
 #include <windows.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 
 #include <string>
 
+#include "alphablendapi.h"
 #include "benchclock.h"
 #include "buttonbehaviour.h"
 #include "buttonpaint.h"
@@ -60,13 +62,391 @@ void Pump()
     }
 }
 
+// What a variant adds to the plain button's paint.
+enum Kind { kPlain, kImage, kTask, kMenu };
+
 // One button of the bench: ours of either flavour, or the system's.
 struct Body {
     const char* pszName;
     HWND hwnd;
     CZezuriZI2* pCustom;
     CZezuriZI* pOwnerDraw;
+    Kind kind;
+    CFont* pTitleFont;  // a task variant's line 0 font
 };
+
+// --- the floor of a paint ---
+
+// The calls one paint must make, each a step timed alone; a step
+// that names a count makes its call that many times, as the paint does.
+struct Call {
+    std::string name;
+    std::function<void()> fn;
+};
+
+struct Floor {
+    std::vector<Call> calls;
+    std::vector<std::string> groups;
+    void Add(const std::string& name, std::function<void()> fn) { calls.push_back({name, std::move(fn)}); }
+    std::string Groups() const
+    {
+        std::string s;
+        for (const std::string& g : groups)
+            s += (s.empty() ? "" : ", ") + g;
+        return s;
+    }
+};
+
+// The groups a floor is made of, and their calls.
+const char* const kFloorGroups[] = {
+    "every paint", "the face cleared (PatBlt) and copied to the paint DC (BitBlt); WM_CTLCOLORBTN, WM_QUERYUISTATE, "
+                   "GetClientRect, GetParent, GetStyle, IsWindowEnabled; the owner-draw flavour also BM_GETSTATE, "
+                   "GetFocus",
+    "hit test", "GetCursorPos, GetWindowRect; with the cursor over the button also GetCapture, WindowFromPoint, "
+                "IsWindowEnabled",
+    "theme handle", "IsAppThemed, IsThemeActive, OpenThemeData + CloseThemeData",
+    "background(S)", "IsThemeBackgroundPartiallyTransparent, DrawThemeParentBackground, DrawThemeBackground, "
+                     "GetThemeBackgroundContentRect, for theme state S",
+    "task face(S)", "a scratch DIB section made (its pages met) and freed, a DC made, the DIB selected and deselected, "
+                    "the DC freed; "
+                    "FillRect x2; background(2 for S = 5, else 1) into it; AlphaBlend x5 (S = 2), x1 (3), x4 (5)",
+    "fade", "a DC made, the snapshot selected and deselected, the DC freed; AlphaBlend",
+    "pulse", "a scratch DIB section and its DC as in the task face; AlphaBlend x3; the variant's face for state 2",
+    "label", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText; the owner-draw flavour "
+             "also WM_GETFONT",
+    "image label", "the label's calls, and GetTextExtentPoint32A (CalcTextSize) and IntersectClipRect",
+    "task caption", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText, IntersectClipRect, "
+                    "SelectObject of a font x21, GetTextExtentPoint32W x3, GetTextMetrics x3, WM_GETFONT x3 (x4 in "
+                    "the owner-draw flavour): CalcTextSize twice and one line drawn, as the caption is measured "
+                    "and drawn",
+    "menu arrow", "GetSysColor, FillSolidRect x4; twice when disabled",
+    "focus rectangle", "SetBkColor, DrawFocusRect",
+    nullptr,
+};
+
+std::function<void()> Times(int n, std::function<void()> fn)
+{
+    return [n, fn] {
+        for (int i = 0; i < n; ++i)
+            fn();
+    };
+}
+
+struct OwnedBitmap {
+    explicit OwnedBitmap(HBITMAP h) : h(h) {}
+    ~OwnedBitmap() { DeleteObject(h); }
+    OwnedBitmap(const OwnedBitmap&) = delete;
+    OwnedBitmap& operator=(const OwnedBitmap&) = delete;
+    operator HBITMAP() const { return h; }
+    HBITMAP h;
+};
+
+// What the calls of a floor draw on and with, made before they are timed: a
+// paint DC and a face like the paint's, two 32-bit scratch DIBs in DCs of
+// their own, the snapshot, and the button's theme handle.
+struct FloorKit {
+    FloorKit(HDC screen, const Body& body)
+        : hwnd(body.hwnd), parent(GetParent(body.hwnd)), paintBitmap(CreateCompatibleBitmap(screen, kCx, kCy)),
+          paint(screen, paintBitmap), faceBitmap(CreateCompatibleBitmap(paint.m_hDC, kCx, kCy)),
+          face(paint.m_hDC, faceBitmap), scratchBitmap(Dib32()), scratch(paint.m_hDC, scratchBitmap),
+          pictureBitmap(Dib32()), picture(paint.m_hDC, pictureBitmap),
+          snapshot(Dib32()), theme(g_themeApi.OpenThemeData(body.hwnd, L"Button")),
+          brush(reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORBTN, 0, 0)))
+    {
+        // A task button measures and draws its title line in the title font.
+        if (body.pTitleFont)
+            SelectObject(face.m_hDC, body.pTitleFont->GetSafeHandle());
+    }
+    ~FloorKit()
+    {
+        g_themeApi.CloseThemeData(theme);
+        DeleteObject(snapshot);
+    }
+    static HBITMAP Dib32(BYTE** ppBits = nullptr)
+    {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+        bmi.bmiHeader.biWidth = kCx;
+        bmi.bmiHeader.biHeight = kCy;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        void* pv = nullptr;
+        const HBITMAP h = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+        if (ppBits)
+            *ppBits = static_cast<BYTE*>(pv);
+        return h;
+    }
+
+    HWND hwnd;
+    HWND parent;
+    OwnedBitmap paintBitmap;
+    CMemoryDC paint;
+    OwnedBitmap faceBitmap;
+    CMemoryDC face;
+    OwnedBitmap scratchBitmap;
+    CMemoryDC scratch;  // the pulse's glow
+    OwnedBitmap pictureBitmap;
+    CMemoryDC picture;  // the task face's picture
+    HBITMAP snapshot;
+    HTHEME theme;
+    HBRUSH brush;
+    const CRect rcClient{0, 0, kCx, kCy};
+    const CRect rcContent{3, 3, kCx - 3, kCy - 3};
+    CAlphaBlendApi blend;
+};
+
+void AddBackground(Floor* f, FloorKit& k, HDC hdc, int nState)
+{
+    f->Add("IsThemeBackgroundPartiallyTransparent",
+           [&k, nState] { g_themeApi.IsThemeBackgroundPartiallyTransparent(k.theme, BP_PUSHBUTTON, nState); });
+    f->Add("DrawThemeParentBackground", [&k, hdc] {
+        RECT rc = k.rcClient;
+        g_themeApi.DrawThemeParentBackground(k.hwnd, hdc, &rc);
+    });
+    f->Add("DrawThemeBackground", [&k, hdc, nState] {
+        g_themeApi.DrawThemeBackground(k.theme, hdc, BP_PUSHBUTTON, nState, &k.rcClient, nullptr);
+    });
+    f->Add("GetThemeBackgroundContentRect", [&k, hdc, nState] {
+        RECT rc;
+        g_themeApi.GetThemeBackgroundContentRect(k.theme, hdc, BP_PUSHBUTTON, nState, &k.rcClient, &rc);
+    });
+}
+
+// A scratch DIB section of the face's size in a DC of its own, made and freed.
+void AddScratch(Floor* f, FloorKit& k)
+{
+    // The paint's first fill or copy into a new bitmap meets its memory
+    // first: a byte written to each page stands for that.
+    f->Add("a scratch DIB section made, its pages met, freed", [] {
+        BYTE* pBits = nullptr;
+        const HBITMAP h = FloorKit::Dib32(&pBits);
+        for (int i = 0; pBits && i < kCx * kCy * 4; i += 4096)
+            pBits[i] = 0;
+        DeleteObject(h);
+    });
+    f->Add("its DC made, the DIB selected and deselected, the DC freed", [&k] {
+        const HDC h = CreateCompatibleDC(k.paint.m_hDC);
+        const HGDIOBJ old = SelectObject(h, k.snapshot);
+        SelectObject(h, old);
+        DeleteDC(h);
+    });
+}
+
+void AddFace(Floor* f, FloorKit& k, Kind kind, HDC hdc, int nState)
+{
+    if (kind != kTask) {
+        AddBackground(f, k, hdc, nState);
+        return;
+    }
+    AddScratch(f, k);
+    f->Add("FillRect x2", Times(2, [&k, hdc] { FillRect(hdc, &k.rcClient, k.brush); }));
+    AddBackground(f, k, k.picture.m_hDC, nState == PBS_DEFAULTED ? PBS_HOT : PBS_NORMAL);
+    const HDC src = k.picture.m_hDC;
+    CRect inner = k.rcClient;
+    inner.DeflateRect(1, 1);
+    if (nState == PBS_HOT || nState == PBS_DEFAULTED)
+        f->Add("AlphaBlend x4 (frame band)", [&k, hdc, src, inner] {
+            k.blend.BlendFrame(hdc, src, inner.left, inner.top, inner.right, inner.bottom, 2, 2, 255);
+        });
+    if (nState == PBS_HOT)
+        f->Add("AlphaBlend (inside)", [&k, hdc, src] {
+            CRect fill = k.rcClient;
+            fill.DeflateRect(2, 2);
+            k.blend.BlendRect(hdc, fill, src, fill, 70);
+        });
+    if (nState == PBS_PRESSED)
+        f->Add("AlphaBlend (inner)", [&k, hdc, src, inner] { k.blend.BlendRect(hdc, inner, src, inner, 255); });
+}
+
+void AddLabelDrawing(Floor* f, FloorKit& k, HDC hdc, int nState)
+{
+    f->Add("SetBkMode x2", Times(2, [hdc] { SetBkMode(hdc, TRANSPARENT); }));
+    f->Add("DrawTextW, DT_CALCRECT", [&k, hdc] {
+        CRect rc = k.rcContent;
+        DrawTextW(hdc, L"Button", 6, &rc, DT_CALCRECT | DT_SINGLELINE);
+    });
+    f->Add("DrawThemeText", [&k, hdc, nState] {
+        CRect rc = k.rcContent;
+        g_themeApi.DrawThemeText(k.theme, hdc, BP_PUSHBUTTON, nState, L"Button", 6, DT_LEFT | DT_SINGLELINE, 0,
+                                 &rc);
+    });
+}
+
+void AddContent(Floor* f, FloorKit& k, const Body& body, int nState)
+{
+    const HDC hdc = k.face.m_hDC;
+    const HWND hwnd = k.hwnd;
+    const bool bOwnerDraw = body.pOwnerDraw != nullptr;
+    if (body.kind == kImage || body.kind == kTask)
+        f->Add("GetStyle (the picture's choice)", [hwnd] { GetWindowLongA(hwnd, GWL_STYLE); });
+    f->Add("GetWindowText", [hwnd] {
+        char text[64];
+        GetWindowTextA(hwnd, text, sizeof text);
+    });
+    if (bOwnerDraw)
+        f->Add("WM_GETFONT (the label's font)", [hwnd] { SendMessageA(hwnd, WM_GETFONT, 0, 0); });
+    if (body.kind == kImage) {
+        f->Add("GetTextExtentPoint32A", [hdc] {
+            SIZE size;
+            GetTextExtentPoint32A(hdc, "Button", 6, &size);
+        });
+    }
+    if (body.kind == kImage || body.kind == kTask)
+        f->Add("IntersectClipRect", [&k, hdc] {
+            IntersectClipRect(hdc, k.rcContent.left, k.rcContent.top, k.rcContent.right, k.rcContent.bottom);
+        });
+    if (body.kind == kTask) {
+        const HFONT title = static_cast<HFONT>(body.pTitleFont->GetSafeHandle());
+        f->Add("SelectObject of a font x21", [hdc, title] {
+            HGDIOBJ old = nullptr;
+            for (int i = 0; i < 21; ++i)
+                old = SelectObject(hdc, i % 2 ? old : title);
+            SelectObject(hdc, old);
+        });
+        f->Add("GetTextExtentPoint32W x3", Times(3, [hdc] {
+                   SIZE size;
+                   GetTextExtentPoint32W(hdc, L"Button", 6, &size);
+               }));
+        f->Add("GetTextMetrics x3", Times(3, [hdc] {
+                   TEXTMETRICA tm;
+                   GetTextMetricsA(hdc, &tm);
+               }));
+        f->Add("WM_GETFONT (line 1) x3", Times(3, [hwnd] { SendMessageA(hwnd, WM_GETFONT, 0, 0); }));
+    }
+    AddLabelDrawing(f, k, hdc, nState);
+    if (body.kind == kMenu) {
+        // A disabled arrow is embossed: drawn twice.
+        const int nArrows = nState == PBS_DISABLED ? 2 : 1;
+        f->Add(nArrows == 2 ? "GetSysColor x2" : "GetSysColor", Times(nArrows, [] { GetSysColor(COLOR_BTNTEXT); }));
+        f->Add(nArrows == 2 ? "FillSolidRect x8" : "FillSolidRect x4", Times(nArrows, [hdc] {
+                   CDC* pDC = CDC::FromHandle(hdc);
+                   for (int i = 0; i < 4; ++i)
+                       pDC->FillSolidRect(70 + i, 13 + i, 8 - 2 * i, 1, RGB(0, 0, 0));
+               }));
+    }
+}
+
+// The theme state a body paints in a state of the bench, as the pipeline
+// chooses it: the custom control shows its focus with the default look.
+int FloorThemeState(const Body& body, State state)
+{
+    switch (state) {
+    case kHot:
+        return PBS_HOT;
+    case kPressed:
+        return PBS_PRESSED;
+    case kFocused:
+        return body.pCustom ? PBS_DEFAULTED : PBS_NORMAL;
+    case kPulsing:
+        return PBS_DEFAULTED;
+    case kDisabled:
+        return PBS_DISABLED;
+    default:
+        return PBS_NORMAL;
+    }
+}
+
+void BuildFloor(const Body& body, State state, FloorKit& k, Floor* f)
+{
+    const HWND hwnd = k.hwnd;
+    const HDC face = k.face.m_hDC;
+    const HDC paint = k.paint.m_hDC;
+    const bool bOwnerDraw = body.pOwnerDraw != nullptr;
+    const int nState = FloorThemeState(body, state);
+    const char* const kKindFace[] = {"background", "background", "task face", "background"};
+    char group[64];
+
+    f->groups.push_back("every paint");
+    f->Add("PatBlt (the face cleared)", [face] { PatBlt(face, 0, 0, kCx, kCy, BLACKNESS); });
+    f->Add("BitBlt (the face copied)", [paint, face] { BitBlt(paint, 0, 0, kCx, kCy, face, 0, 0, SRCCOPY); });
+    f->Add("WM_CTLCOLORBTN", [&k, paint] {
+        SendMessageA(k.parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(paint), reinterpret_cast<LPARAM>(k.hwnd));
+    });
+    f->Add("WM_QUERYUISTATE", [hwnd] { SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0); });
+    f->Add("GetClientRect", [hwnd] {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+    });
+    f->Add("GetParent", [hwnd] { GetParent(hwnd); });
+    f->Add("GetStyle", [hwnd] { GetWindowLongA(hwnd, GWL_STYLE); });
+    f->Add("IsWindowEnabled", [hwnd] { IsWindowEnabled(hwnd); });
+    if (bOwnerDraw) {
+        f->Add("BM_GETSTATE", [hwnd] { SendMessageA(hwnd, BM_GETSTATE, 0, 0); });
+        f->Add("GetFocus", [] { GetFocus(); });
+    }
+
+    f->groups.push_back(state == kHot ? "hit test (over)" : "hit test (away)");
+    f->Add("GetCursorPos", [] {
+        POINT pt;
+        GetCursorPos(&pt);
+    });
+    f->Add("GetWindowRect", [hwnd] {
+        RECT rc;
+        GetWindowRect(hwnd, &rc);
+    });
+    if (state == kHot) {
+        f->Add("GetCapture", [] { GetCapture(); });
+        f->Add("WindowFromPoint, IsWindowEnabled", [hwnd] {
+            RECT rc;
+            GetWindowRect(hwnd, &rc);
+            IsWindowEnabled(WindowFromPoint(CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2)));
+        });
+    }
+
+    f->groups.push_back("theme handle");
+    f->Add("IsAppThemed, IsThemeActive", [] {
+        g_themeApi.IsAppThemed();
+        g_themeApi.IsThemeActive();
+    });
+    f->Add("OpenThemeData + CloseThemeData",
+           [hwnd] { g_themeApi.CloseThemeData(g_themeApi.OpenThemeData(hwnd, L"Button")); });
+
+    std::snprintf(group, sizeof group, "%s(%d)", kKindFace[body.kind], nState);
+    f->groups.push_back(group);
+    AddFace(f, k, body.kind, face, nState);
+
+    if (state == kFading) {
+        f->groups.push_back("fade");
+        f->Add("the snapshot's DC made, selected and deselected, freed", [&k] {
+            const HDC h = CreateCompatibleDC(k.paint.m_hDC);
+            const HGDIOBJ old = SelectObject(h, k.snapshot);
+            SelectObject(h, old);
+            DeleteDC(h);
+        });
+        f->Add("AlphaBlend (the snapshot)",
+               [&k, face] { k.blend.BlendRect(face, k.rcClient, k.scratch.m_hDC, k.rcClient, 125); });
+    } else if (nState == PBS_DEFAULTED) {
+        std::snprintf(group, sizeof group, "pulse with %s(2)", kKindFace[body.kind]);
+        f->groups.push_back(group);
+        AddScratch(f, k);
+        const HDC glow = k.scratch.m_hDC;
+        f->Add("AlphaBlend x3", [&k, face, glow] {
+            CRect rc = k.rcContent;
+            k.blend.BlendRect(glow, k.rcClient, face, k.rcClient, 255);
+            CRect outer = rc;
+            outer.InflateRect(1, 1);
+            k.blend.BlendRect(face, rc, glow, outer, 60);
+            rc.DeflateRect(1, 1);
+            k.blend.BlendRect(face, rc, glow, rc, 120);
+        });
+        AddFace(f, k, body.kind, glow, PBS_HOT);
+    }
+
+    f->groups.push_back(body.kind == kTask ? "task caption" : body.kind == kImage ? "image label" : "label");
+    if (body.kind == kMenu)
+        f->groups.push_back("menu arrow");
+    AddContent(f, k, body, nState);
+
+    if (state == kFocused) {
+        f->groups.push_back("focus rectangle");
+        f->Add("SetBkColor, DrawFocusRect", [&k, face] {
+            SetBkColor(face, RGB(240, 240, 240));
+            CRect rc = k.rcContent;
+            DrawFocusRect(face, &rc);
+        });
+    }
+}
+
 
 // Every button side by side in one framework window, which reflects the
 // owner-draw buttons' WM_DRAWITEM.
@@ -83,16 +463,16 @@ public:
         RegisterClassA(&wc);
         m_parent.CreateEx(WS_EX_TOPMOST, "ZzBenchWindow", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 120, nullptr,
                           nullptr);
-        AddCustom("ZI2", m_custom);
-        AddOwnerDraw("ZI", m_ownerDraw);
-        AddCustom("ZI2_Img", m_customImage);
-        AddOwnerDraw("ZI_Img", m_ownerDrawImage);
-        AddCustom("ZI2_Task", m_customTask);
-        AddOwnerDraw("ZI_Task", m_ownerDrawTask);
-        AddCustom("ZI2_Menu", m_customMenu);
-        AddOwnerDraw("ZI_Menu", m_ownerDrawMenu);
-        m_bodies.push_back({"push", Child("BUTTON", BS_PUSHBUTTON), nullptr, nullptr});
-        m_bodies.push_back({"link", Child("BUTTON", BS_COMMANDLINK), nullptr, nullptr});
+        AddCustom("ZI2", m_custom, kPlain);
+        AddOwnerDraw("ZI", m_ownerDraw, kPlain);
+        AddCustom("ZI2_Img", m_customImage, kImage);
+        AddOwnerDraw("ZI_Img", m_ownerDrawImage, kImage);
+        AddCustom("ZI2_Task", m_customTask, kTask, m_customTask.m_pTitleFont);
+        AddOwnerDraw("ZI_Task", m_ownerDrawTask, kTask, m_ownerDrawTask.m_pTitleFont);
+        AddCustom("ZI2_Menu", m_customMenu, kMenu);
+        AddOwnerDraw("ZI_Menu", m_ownerDrawMenu, kMenu);
+        m_bodies.push_back({"push", Child("BUTTON", BS_PUSHBUTTON), nullptr, nullptr, kPlain, nullptr});
+        m_bodies.push_back({"link", Child("BUTTON", BS_COMMANDLINK), nullptr, nullptr, kPlain, nullptr});
         m_screen = GetDC(nullptr);
         m_bitmap = CreateCompatibleBitmap(m_screen, kCx, kCy);
     }
@@ -222,7 +602,81 @@ public:
         }
     }
 
+
+    // Each of ours painted into a memory DC over the floor of its paint: for
+    // every state, the paint and each call of its floor timed alone on the
+    // same button, alternately, in the same runs. A floor holds the calls
+    // the paint must make for that state and variant, each in its cheapest
+    // allowed form (a scratch bitmap as a DIB section); what each holds is
+    // printed after the table.
+    void ReportFloors()
+    {
+        std::vector<std::vector<double>> ratios(kFading + 1), floors(kFading + 1);
+        std::vector<std::string> holds;
+        for (int s = kNormal; s <= kFading; ++s) {
+            const State state = static_cast<State>(s);
+            Show(state);
+            for (size_t b = 0; b < Ours(); ++b) {
+                const Body& body = m_bodies[b];
+                Aim(body.hwnd, state);
+                FloorKit kit(m_screen, body);
+                Floor floor;
+                BuildFloor(body, state, kit, &floor);
+                std::vector<double> paints;
+                std::vector<std::vector<double>> times(floor.calls.size());
+                for (int run = 0; run < kWarmUp + kRuns; ++run) {
+                    Steady(run);
+                    double start = Microseconds();
+                    PaintInto(body, kit.paint.m_hDC);
+                    GdiFlush();
+                    const double paint = Microseconds() - start;
+                    if (run >= kWarmUp)
+                        paints.push_back(paint);
+                    for (size_t i = 0; i < floor.calls.size(); ++i) {
+                        start = Microseconds();
+                        floor.calls[i].fn();
+                        GdiFlush();
+                        if (run >= kWarmUp)
+                            times[i].push_back(Microseconds() - start);
+                    }
+                }
+                double sum = 0;
+                for (const std::vector<double>& t : times)
+                    sum += Median(t);
+                floors[s].push_back(sum);
+                ratios[s].push_back(Median(paints) / sum);
+                holds.push_back(std::string(kStateNames[s]) + " " + body.pszName + ": " + floor.Groups());
+            }
+        }
+        std::printf("\nover the floor: each of ours painted into memory, median of %d, over the sum of the medians "
+                    "of the calls its paint must make, each timed alone in the same runs\n",
+                    kRuns);
+        PrintTable(ratios, " %8.2f");
+        std::printf("\nthe floors, microseconds\n");
+        PrintTable(floors, " %8.0f");
+        std::printf("\nwhat each floor holds\n");
+        for (const char* const* p = kFloorGroups; *p; p += 2)
+            std::printf("  %-22s %s\n", p[0], p[1]);
+        for (const std::string& line : holds)
+            std::printf("  %s\n", line.c_str());
+        std::fflush(stdout);
+    }
+
 private:
+    void PrintTable(const std::vector<std::vector<double>>& rows, const char* pszFormat) const
+    {
+        std::printf("%-8s", "state");
+        for (size_t i = 0; i < Ours(); ++i)
+            std::printf(" %8s", m_bodies[i].pszName);
+        std::printf("\n");
+        for (int s = kNormal; s <= kFading; ++s) {
+            std::printf("%-8s", kStateNames[s]);
+            for (double v : rows[s])
+                std::printf(pszFormat, v);
+            std::printf("\n");
+        }
+    }
+
     HWND Child(const char* className, DWORD style)
     {
         const int slot = static_cast<int>(m_bodies.size());
@@ -230,15 +684,15 @@ private:
                                10 + slot / 8 * (kCy + 15), kCx, kCy, m_parent.m_hWnd, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
     }
-    void AddCustom(const char* pszName, CZezuriZI2& button)
+    void AddCustom(const char* pszName, CZezuriZI2& button, Kind kind, CFont* pTitleFont = nullptr)
     {
         button.SubclassWindow(Child("ZzBenchWindow", 0));
-        m_bodies.push_back({pszName, button.m_hWnd, &button, nullptr});
+        m_bodies.push_back({pszName, button.m_hWnd, &button, nullptr, kind, pTitleFont});
     }
-    void AddOwnerDraw(const char* pszName, CZezuriZI& button)
+    void AddOwnerDraw(const char* pszName, CZezuriZI& button, Kind kind, CFont* pTitleFont = nullptr)
     {
         button.SubclassWindow(Child("BUTTON", BS_OWNERDRAW));
-        m_bodies.push_back({pszName, button.m_hWnd, nullptr, &button});
+        m_bodies.push_back({pszName, button.m_hWnd, nullptr, &button, kind, pTitleFont});
     }
 
     // No cross-fade runs but the one started in the fading state, held at
@@ -261,16 +715,20 @@ private:
     void PaintIntoMemory(const Body& body)
     {
         CMemoryDC dc(m_screen, m_bitmap);
+        PaintInto(body, dc.m_hDC);
+    }
+    static void PaintInto(const Body& body, HDC hdc)
+    {
         if (body.pCustom) {
-            ButtonPaint::Paint(*body.pCustom, dc.m_hDC);
+            ButtonPaint::Paint(*body.pCustom, hdc);
         } else if (body.pOwnerDraw) {
             DRAWITEMSTRUCT dis = {};
             dis.CtlType = ODT_BUTTON;
             dis.hwndItem = body.hwnd;
-            dis.hDC = dc.m_hDC;
+            dis.hDC = hdc;
             body.pOwnerDraw->DrawItem(&dis);
         } else {
-            SendMessageA(body.hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.m_hDC), PRF_CLIENT);
+            SendMessageA(body.hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
         }
     }
 
@@ -428,9 +886,14 @@ void ReportSteps(CZezuriZI2& button, HDC screen, State state)
 
 }  // namespace
 
-int main()
+// "button_bench floors" prints the floor table alone.
+int main(int argc, char** argv)
 {
     Bench bench;
+    if (argc > 1 && std::string(argv[1]) == "floors") {
+        bench.ReportFloors();
+        return 0;
+    }
     std::printf("Full paint of a %d x %d button, median of %d, microseconds; ratios of ours to the system's command "
                 "link (link), and of the dearest of ours to its push button (push)\n",
                 kCx, kCy, kRuns);
@@ -439,6 +902,7 @@ int main()
         bench.Show(state);
         bench.Report(state);
     }
+    bench.ReportFloors();
     bench.ReportHandles();
     for (State state : {kNormal, kPulsing}) {
         bench.Show(state);

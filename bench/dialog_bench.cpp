@@ -6,6 +6,7 @@
 // are noisy; only the ratios of one run travel.
 #include <windows.h>
 #include <commctrl.h>
+#include <vsstyle.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,11 +16,14 @@
 
 #include "alphablendapi.h"
 #include "benchclock.h"
+#include "buttonpaint.h"
 #include "dialogfontoccmanager.h"
 #include "memorydc.h"
 #include "resource.h"
 #include "taskbuttondemodlg.h"
 #include "taskdialogqk.h"
+#include "themeapi.h"
+#include "zezurizi.h"
 #include "zezurizi2.h"
 
 namespace {
@@ -292,7 +296,85 @@ double TimeRepaint(HWND hwnd, UINT uFlags)
     return Microseconds() - start;
 }
 
-InitProfile g_ourCreation, g_plainCreation, g_preCreate, g_ourRepaints, g_plainRepaints, g_pictureSteps;
+InitProfile g_ourCreation, g_plainCreation, g_preCreate, g_ourRepaints, g_plainRepaints, g_pictureSteps,
+    g_demoRepaints, g_systemTasksRepaints, g_taskButtonSteps;
+
+// A paint of ours into a memory DC, as its window's paint would make it.
+void PaintInto(CZezuriZI2& button, HDC hdc) { ButtonPaint::Paint(button, hdc); }
+void PaintInto(CZezuriZI& button, HDC hdc)
+{
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.hwndItem = button.m_hWnd;
+    dis.hDC = hdc;
+    button.DrawItem(&dis);
+}
+HFONT LabelFont(CZezuriZI2& button) { return button.m_hFont; }
+HFONT LabelFont(CZezuriZI& button) { return reinterpret_cast<HFONT>(button.SendMessage(WM_GETFONT)); }
+
+// One of the demo's task buttons at its size: its paint into memory, the
+// face and content hooks that make most of it, as the paint calls them, and
+// the two calls of every paint that a button keeping its theme handle and
+// not polling the cursor would not make, each timed alone on the button, in
+// the same runs as the repaints.
+template <class TButton> void AddTaskButtonSteps(TButton& button, size_t* pnRow)
+{
+    const HWND hwnd = button.m_hWnd;
+    CRect rcClient;
+    button.GetClientRect(&rcClient);
+    const HDC hdcPaint = ::GetDC(hwnd);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(CDC::FromHandle(hdcPaint), rcClient.Width(), rcClient.Height());
+    CMemoryDC dc(hdcPaint, &bitmap);
+    const HTHEME hTheme = g_themeApi.OpenThemeData(hwnd, L"Button");
+    const int nState = button.m_nThemeState;
+    CRect rcContent = rcClient;
+    auto step = [&](const char* pszName, const std::function<void()>& fn) {
+        char label[80];
+        std::snprintf(label, sizeof label, "Button %d: %s", GetDlgCtrlID(hwnd), pszName);
+        const double start = Microseconds();
+        fn();
+        GdiFlush();
+        g_taskButtonSteps.Add((*pnRow)++, label, Microseconds() - start);
+    };
+    step("the paint into memory", [&] { PaintInto(button, dc.m_hDC); });
+    step("  DrawThemedBackground (the task face)",
+         [&] { button.DrawThemedBackground(hdcPaint, &dc, hTheme, nState, &rcClient, &rcContent); });
+    CRect rcText = rcContent;
+    rcText.DeflateRect(button.m_nMarginX, button.m_nMarginY);
+    const UINT nFormat = ButtonPaint::TextFormat(button.GetStyle());
+    step("  DrawButtonContent (caption, glyph)",
+         [&] { button.DrawButtonContent(&dc, hTheme, 0, rcClient, rcContent, rcText, nFormat, TRUE); });
+    step("    CalcTextSize (made twice by each paint)", [&] {
+        CString strText;
+        button.GetWindowText(strText);
+        const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, LabelFont(button));
+        button.CalcTextSize(&dc, strText, rcText, nFormat);
+        ::SelectObject(dc.m_hDC, hOld);
+    });
+    step("  hit test (GetCursorPos, GetWindowRect)", [&] {
+        POINT pt;
+        RECT rc;
+        GetCursorPos(&pt);
+        GetWindowRect(hwnd, &rc);
+    });
+    step("  OpenThemeData + CloseThemeData",
+         [&] { g_themeApi.CloseThemeData(g_themeApi.OpenThemeData(hwnd, L"Button")); });
+    g_themeApi.CloseThemeData(hTheme);
+    ::ReleaseDC(hwnd, hdcPaint);
+}
+
+void AddTaskButtonSteps(HWND hDlg)
+{
+    size_t nRow = 0;
+    for (const int nID : {IDC_OWNER_DRAWN_TASK, IDC_CUSTOM_DRAWN_TASK}) {
+        CWnd* pButton = CWnd::FromHandlePermanent(GetDlgItem(hDlg, nID));
+        if (CZezuriZI* pOwnerDraw = dynamic_cast<CZezuriZI*>(pButton))
+            AddTaskButtonSteps(*pOwnerDraw, &nRow);
+        else if (CZezuriZI2* pCustom = dynamic_cast<CZezuriZI2*>(pButton))
+            AddTaskButtonSteps(*pCustom, &nRow);
+    }
+}
 
 // The steps of CStaticQK_Image's paint, in its order and with its
 // arguments, on a context of the picture's window.
@@ -346,9 +428,11 @@ void AddWindowRepaints(HWND hDlg)
         std::snprintf(label, sizeof label, "repaint: %s %d%s", name, GetDlgCtrlID(h),
                       IsWindowVisible(h) ? "" : " (hidden)");
         g_pWindowRepaints->Add(nRow++, label, TimeRepaint(h, 0));
-        if (dynamic_cast<CStaticQK_Image*>(CWnd::FromHandlePermanent(h)))
+        if (g_pWindowRepaints == &g_ourRepaints && dynamic_cast<CStaticQK_Image*>(CWnd::FromHandlePermanent(h)))
             AddPictureSteps(h);
     }
+    if (g_pWindowRepaints == &g_demoRepaints)
+        AddTaskButtonSteps(hDlg);
 }
 
 // Where the time before WM_INITDIALOG goes: a CBT hook, set only around the
@@ -394,16 +478,18 @@ void AddCreationSteps(InitProfile& profile, double start, double initArrived)
     g_creation.stamps.clear();
 }
 
-void PrintProfile(const char* pszTitle, const InitProfile& profile)
+// bSum: whether the rows are parts of one whole, which their sum then stands for.
+void PrintProfile(const char* pszTitle, const InitProfile& profile, bool bSum = true)
 {
     std::printf("\n%s, median of %d, microseconds\n", pszTitle, kRuns);
     double sum = 0;
     for (size_t i = 0; i < profile.names.size(); ++i) {
         std::vector<double> t(profile.times[i].begin() + kWarmUp, profile.times[i].end());
         sum += Median(t);
-        std::printf("%-44s %10.0f\n", profile.names[i].c_str(), Median(t));
+        std::printf("%-56s %10.0f\n", profile.names[i].c_str(), Median(t));
     }
-    std::printf("%-44s %10.0f\n", "sum of the steps' medians", sum);
+    if (bSum)
+        std::printf("%-56s %10.0f\n", "sum of the steps' medians", sum);
 }
 
 // The first task dialog whose WM_INITDIALOG goes through the same steps as
@@ -484,7 +570,8 @@ private:
                 return;
             CRect rc;
             GetWindowRect(&rc);
-            SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
+            SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth,
+                         SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         });
         Step(name("windows below moved"), [&] {
             if (nGrowth <= 0)
@@ -547,6 +634,10 @@ void InitFigures()
             UnhookWindowsHookEx(g_creation.hHook);
             AddCreationSteps(g_plainCreation, start, g_initArrived);
         }, nullptr);
+        g_pWindowRepaints = &g_demoRepaints;
+        TimeDialog(IDCANCEL, RunOurTasks, nullptr);
+        g_pWindowRepaints = &g_systemTasksRepaints;
+        TimeDialog(IDCANCEL, RunSystemTasks, nullptr);
         g_pWindowRepaints = nullptr;
         double others[2][2];
         const std::function<void()> runs[2] = {RunPlainFirst, RunSystemFirst};
@@ -583,6 +674,9 @@ void InitFigures()
     PrintProfile("Its windows repainted one by one (after the first paint)", g_ourRepaints);
     PrintProfile("The plain dialog's the same way", g_plainRepaints);
     PrintProfile("Its picture's paint step by step (into a context of its window)", g_pictureSteps);
+    PrintProfile("The demo dialog's windows repainted one by one", g_demoRepaints);
+    PrintProfile("TaskDialogIndirect's with two command links the same way", g_systemTasksRepaints);
+    PrintProfile("The demo's task buttons step by step (into memory)", g_taskButtonSteps, false);
 }
 
 void DialogFigures()

@@ -8,6 +8,7 @@
 #include "buttonbehaviour.h"
 #include "dpiscale.h"
 #include "memorydc.h"
+#include "scratchbitmap.h"
 #include "themeapi.h"
 #include "widetext.h"
 #include "zezurizi.h"
@@ -198,7 +199,7 @@ void DrawPulse(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, RECT* prc
 {
     const CRect rcClient = *prcClient;
     CBitmap glow;
-    glow.Attach(::CreateCompatibleBitmap(hdcPaint, rcClient.Width(), rcClient.Height()));
+    glow.Attach(CreateCompatibleDib(hdcPaint, rcClient.Width(), rcClient.Height()));
     CMemoryDC glowDC(pDC->m_hDC, &glow);
     const CAlphaBlendApi& blend = button.m_alphaBlend;
     blend.BlendRect(glowDC.m_hDC, rcClient, pDC->m_hDC, rcClient, kOpaque);

@@ -3,6 +3,7 @@
 #include "dpiscale.h"
 #include "invalidateifwindow.h"
 #include "memorydc.h"
+#include "scratchbitmap.h"
 #include "zezurizi2_image.h"
 #include "zezurizi_image.h"
 
@@ -123,7 +124,7 @@ void DrawPicture(CDC* pDC, CAlphaBlendApi& alphaBlend, ChosenPicture picture, CP
                  COLORREF crTransparent, COLORREF crBkColor, BOOL bShadow)
 {
     CBitmap image;
-    if (!image.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+    if (!image.Attach(CreateCompatibleDib(pDC->GetSafeHdc(), size.cx, size.cy)))
         return;
     CMemoryDC imageDC(pDC->GetSafeHdc(), &image);
     if (picture.glyph != kNoTaskGlyph)

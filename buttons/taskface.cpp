@@ -9,6 +9,7 @@
 #include "dpiscale.h"
 #include "memorydc.h"
 #include "messagefont.h"
+#include "scratchbitmap.h"
 #include "widetext.h"
 #include "zezurizi2_task.h"
 #include "zezurizi_task.h"
@@ -273,7 +274,7 @@ void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint,
 {
     const CRect rc(*prcClient);
     CBitmap picture;
-    picture.CreateCompatibleBitmap(pDC, rc.Width(), rc.Height());
+    picture.Attach(CreateCompatibleDib(pDC->GetSafeHdc(), rc.Width(), rc.Height()));
     CMemoryDC pictureDC(pDC->GetSafeHdc(), &picture);
     FillBackground(pButton, &pictureDC, rc);
     pButton->TBase::DrawThemedBackground(hdcPaint, &pictureDC, hTheme,

@@ -9,6 +9,7 @@
 
 #include "dpiscale.h"
 #include "memorydc.h"
+#include "scratchbitmap.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void CAlphaBlendApi::DrawTransparentImage(CDC* pDC, CDC* pImageDC, int x, int y,
         return;
     CKeyMask mask(pDC, pImageDC, cx, cy, crKey);
     CBitmap copyBitmap;
-    copyBitmap.CreateCompatibleBitmap(pDC, cx, cy);
+    copyBitmap.Attach(CreateCompatibleDib(pDC->GetSafeHdc(), cx, cy));
     CMemoryDC copy(pDC->GetSafeHdc(), &copyBitmap);
     // Blackening the picture's pixels without a copy to fill them again would
     // leave a black silhouette: without either, nothing is drawn.

@@ -138,4 +138,32 @@ CScratchLease::~CScratchLease()
     }
 }
 
+HBITMAP CreateCompatibleDib(HDC hdcLike, int cx, int cy)
+{
+    CScratchBitmap::Format format = {};
+    if (!CScratchBitmap::ReadFormat(hdcLike, &format) || format.nBitsPixel <= kLastPalettedDepth ||
+        format.nPlanes != 1 || format.dwLayout != 0)
+        return ::CreateCompatibleBitmap(hdcLike, cx, cy);
+    // A device bitmap of more than 8 bits a pixel holds its pixels as a DIB
+    // of the same depth without masks does.
+    struct {
+        BITMAPINFOHEADER header;
+        DWORD dwMasks[3];
+    } info = {};
+    info.header.biSize = sizeof info.header;
+    info.header.biWidth = cx;
+    info.header.biHeight = cy;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = static_cast<WORD>(format.nBitsPixel);
+    info.header.biCompression = BI_RGB;
+    if (format.nKind == kKindDib && format.dwCompression == BI_BITFIELDS) {
+        info.header.biCompression = BI_BITFIELDS;
+        std::memcpy(info.dwMasks, format.dwMasks, sizeof info.dwMasks);
+    } else if (format.nKind == kKindDib && format.dwCompression != BI_RGB) {
+        return ::CreateCompatibleBitmap(hdcLike, cx, cy);
+    }
+    void* pvBits = nullptr;
+    return ::CreateDIBSection(hdcLike, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pvBits, nullptr, 0);
+}
+
 void ClearScratch(HDC hDC, int cx, int cy) { ::PatBlt(hDC, 0, 0, cx, cy, BLACKNESS); }

@@ -39,6 +39,7 @@ private:
     };
     static bool ReadFormat(HDC hdcLike, Format* pFormat);
     static bool SameFormat(const Format& a, const Format& b);
+    friend HBITMAP CreateCompatibleDib(HDC hdcLike, int cx, int cy);
 
     // Makes the bitmap and its context anew unless they match.
     void Prepare(HDC hdcLike, int cx, int cy);
@@ -76,6 +77,13 @@ private:
     HBITMAP m_hBitmap;
     HDC m_hDC;
 };
+
+// A bitmap that draws as CreateCompatibleBitmap's over hdcLike would: a DIB
+// section of the pixel format that bitmap would have, or, for a paletted or
+// unknown format, that bitmap itself. Under Wine a DIB section is selected
+// into a context in a few microseconds, a device bitmap in tens to hundreds,
+// and a paint makes several such scratch bitmaps. Its pixels start as zeros.
+HBITMAP CreateCompatibleDib(HDC hdcLike, int cx, int cy);
 
 // Gives the cx x cy pixels of the bitmap selected in hDC the zeros of a
 // new compatible bitmap, the fourth bytes included.
