@@ -471,14 +471,11 @@ int CTaskDialogQK::WorkAreaBottom()
     return mi.rcWork.bottom;
 }
 
-// Growing does not activate: Wine activates a dialog it resizes without
-// SWP_NOACTIVATE, hidden as it is at WM_INITDIALOG, which costs about 1 ms
-// and brings nothing, since the dialog is activated when it is shown.
 void CTaskDialogQK::Grow(int nThreshold, int nGrowth)
 {
     CRect rc;
     GetWindowRect(&rc);
-    SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height() + nGrowth, SWP_NOZORDER | SWP_NOMOVE);
     int pair[2] = {nThreshold, nGrowth};
     EnumChildWindows(m_hWnd, MoveChildBelow, reinterpret_cast<LPARAM>(pair));
 }
@@ -492,7 +489,7 @@ BOOL CALLBACK CTaskDialogQK::MoveChildBelow(HWND hwnd, LPARAM lParam)
     if (rc.top >= pair[0] && hParent) {
         POINT pt = {rc.left, rc.top};
         ::ScreenToClient(hParent, &pt);
-        ::SetWindowPos(hwnd, nullptr, pt.x, pt.y + pair[1], 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(hwnd, nullptr, pt.x, pt.y + pair[1], 0, 0, SWP_NOZORDER | SWP_NOSIZE);
     }
     return TRUE;
 }
