@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The demo program itself on the display, driven by real keys and clicks:
 # Escape, the close command and No on the first dialog end the program
-# without the second; Yes shows the second, whose task buttons end the
-# program after their message box and whose Cancel, Escape and close box end
-# it without one. The program exits with 0 after each path.
+# without the second (Escape also when typed before any click or focus);
+# Yes shows the second, whose task buttons end the program after their
+# message box and whose Cancel, Escape and close box end it without one. The program exits with 0 after each path.
 #   demo_test.sh RUNNER WINE_ROOT DEMO.exe
 set -u
 runner=$1 root=$2 demo=$3
@@ -103,6 +103,28 @@ check SecondCloseBox yes close
 # first dialog opens, and the owner-drawn task button in the second.
 check FirstEnterOnYes yes:Return key:Escape
 check SecondEnterOnTheOwnerDrawnTaskButton yes key:Return box
+
+# The first dialog is the active window as it opens, its caption drawn in
+# the active colour (the inactive one is grey), and a key typed with no
+# click and no focus given reaches it.
+name=FirstIsActive
+cases=$((cases + 1))
+setsid "$runner" --root "$root" "$demo" &
+pid=$!
+if win=$(xd_wait "$DEMO_FIRST_TITLE"); then
+  shot=$(mktemp --suffix=.png)
+  xd_shot "$shot" "$win"
+  caption=$(convert "$shot" -format "%[fx:int(255*p{100,$((XD_FRAME + XD_CAPTION / 2))}.r)] %[fx:int(255*p{100,$((XD_FRAME + XD_CAPTION / 2))}.b)]" info:)
+  rm -f "$shot"
+  if [ "${caption% *}" = "${caption#* }" ]; then
+    fail "the caption is drawn inactive (red and blue $caption)"
+  else
+    timeout 5 xdotool key --clearmodifiers Escape
+    ends_without "$DEMO_SECOND_TITLE"
+  fi
+else
+  fail "the first dialog did not appear"
+fi
 
 # Other keys leave the first dialog up.
 name=FirstOtherKeysDoNothing
