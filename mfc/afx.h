@@ -15,6 +15,12 @@
 #ifndef ZZ_MFC_AFX_H
 #define ZZ_MFC_AFX_H
 
+// The layer, and every class built on it, calls the ANSI forms of the Win32
+// functions; a UNICODE build would fail later in obscure ways.
+#if defined(UNICODE) || defined(_UNICODE)
+#error "the framework layer needs the ANSI build: compile this file without UNICODE (a UNICODE file may include taskdialogindirectqk.h)"
+#endif
+
 #include <windows.h>
 #include <stddef.h>
 
