@@ -110,9 +110,10 @@ const char* const kFloorGroups[] = {
     "theme handle", "IsAppThemed, IsThemeActive, OpenThemeData + CloseThemeData",
     "background(S)", "IsThemeBackgroundPartiallyTransparent, DrawThemeParentBackground, DrawThemeBackground, "
                      "GetThemeBackgroundContentRect, for theme state S",
-    "task face(S)", "a scratch DIB section made (its pages met) and freed, a DC made, the DIB selected and deselected, "
-                    "the DC freed; "
-                    "FillRect x2; background(2 for S = 5, else 1) into it; AlphaBlend x5 (S = 2), x1 (3), x4 (5)",
+    "task face(S)", "FillRect and GetThemeBackgroundContentRect for S = 1 and 4, which stay flat; else a scratch "
+                    "DIB section made (its pages met) and freed, a DC made, the DIB selected and deselected, the DC "
+                    "freed; FillRect x2; background(2 for S = 5, else 1) into it; AlphaBlend x5 (S = 2), x1 (3), "
+                    "x4 (5)",
     "fade", "a DC made, the snapshot selected and deselected, the DC freed; AlphaBlend",
     "pulse", "a scratch DIB section and its DC as in the task face; AlphaBlend x3; the variant's face for state 2",
     "label", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText; the owner-draw flavour "
@@ -248,6 +249,14 @@ void AddFace(Floor* f, FloorKit& k, Kind kind, HDC hdc, int nState)
 {
     if (kind != kTask) {
         AddBackground(f, k, hdc, nState);
+        return;
+    }
+    if (nState != PBS_HOT && nState != PBS_PRESSED && nState != PBS_DEFAULTED) {
+        f->Add("FillRect", [&k, hdc] { FillRect(hdc, &k.rcClient, k.brush); });
+        f->Add("GetThemeBackgroundContentRect", [&k, hdc] {
+            RECT rc;
+            g_themeApi.GetThemeBackgroundContentRect(k.theme, hdc, BP_PUSHBUTTON, PBS_NORMAL, &k.rcClient, &rc);
+        });
         return;
     }
     AddScratch(f, k);

@@ -307,12 +307,19 @@ void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hT
 }
 
 // The theme's push-button picture is drawn off screen and only parts of it
-// reach the face, so the idle button shows no frame.
+// reach the face, so the idle button shows no frame. Normal and disabled
+// stay flat: no part of the picture reaches them, only its inner rectangle
+// counts, and so the picture is not drawn.
 template <class TTask, class TBase>
 void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint, CDC* pDC, HTHEME hTheme,
                                                    int nStateId, const RECT* prcClient, RECT* prcContent)
 {
     const CRect rc(*prcClient);
+    if (nStateId != PBS_HOT && nStateId != PBS_PRESSED && nStateId != PBS_DEFAULTED) {
+        ButtonPaint::ThemeContentRect(hTheme, pDC->GetSafeHdc(), PBS_NORMAL, prcClient, prcContent);
+        FillBackground(pButton, pDC, rc);
+        return;
+    }
     CBitmap picture;
     picture.Attach(CreateCompatibleDib(pDC->GetSafeHdc(), rc.Width(), rc.Height()));
     CMemoryDC pictureDC(pDC->GetSafeHdc(), &picture);
@@ -340,8 +347,6 @@ void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint,
         break;
     case PBS_DEFAULTED:
         blend.BlendFrame(hdc, pictureDC, inner.left, inner.top, inner.right, inner.bottom, cx, cy, 255);
-        break;
-    default:  // normal and disabled stay flat
         break;
     }
 }
