@@ -29,6 +29,7 @@
 #include "handle_probe.h"
 #include "memorydc.h"
 #include "scratchbitmap.h"
+#include "taskglyph.h"
 #include "themeapi.h"
 #include "zezurizi.h"
 #include "zezurizi2.h"
@@ -48,6 +49,8 @@ const int kCy = 30;
 const int kPulsePhases = 41;
 const int kLeakPaints = 10000;
 const int kMidFade = 10;  // of the 20 frames from hot to normal
+const int kGlyph = kTaskGlyphSize;  // the bench runs at 96 DPI
+const COLORREF kGlyphKey = RGB(255, 0, 255);
 
 enum State { kNormal, kHot, kPressed, kFocused, kPulsing, kDisabled, kFading };
 const char* const kStateNames[] = {"normal", "hot", "pressed", "focused", "pulsing", "disabled", "fading"};
@@ -107,18 +110,24 @@ const char* const kFloorGroups[] = {
     "theme handle", "IsAppThemed, IsThemeActive, OpenThemeData + CloseThemeData",
     "background(S)", "IsThemeBackgroundPartiallyTransparent, DrawThemeParentBackground, DrawThemeBackground, "
                      "GetThemeBackgroundContentRect, for theme state S",
-    "task face(S)", "a scratch DIB section made (its pages met) and freed, a DC made, the DIB selected and deselected, "
-                    "the DC freed; "
-                    "FillRect x2; background(2 for S = 5, else 1) into it; AlphaBlend x5 (S = 2), x1 (3), x4 (5)",
+    "task face(S)", "FillRect and GetThemeBackgroundContentRect for S = 1 and 4, which stay flat; else a scratch "
+                    "DIB section made (its pages met) and freed, a DC made, the DIB selected and deselected, the DC "
+                    "freed; FillRect x2; background(2 for S = 5, else 1) into it; AlphaBlend x5 (S = 2), x1 (3), "
+                    "x4 (5)",
     "fade", "a DC made, the snapshot selected and deselected, the DC freed; AlphaBlend",
     "pulse", "a scratch DIB section and its DC as in the task face; AlphaBlend x3; the variant's face for state 2",
     "label", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText; the owner-draw flavour "
              "also WM_GETFONT",
     "image label", "the label's calls, and GetTextExtentPoint32A (CalcTextSize) and IntersectClipRect",
-    "task caption", "GetWindowText, SetBkMode x2, DrawTextW with DT_CALCRECT, DrawThemeText, IntersectClipRect, "
-                    "SelectObject of a font x21, GetTextExtentPoint32W x3, GetTextMetrics x3, WM_GETFONT x3 (x4 in "
-                    "the owner-draw flavour): CalcTextSize twice and one line drawn, as the caption is measured "
-                    "and drawn",
+    "task caption", "GetWindowText, its UTF-16 text read (IsWindow, DefWindowProcW WM_GETTEXTLENGTH and "
+                    "WM_GETTEXT), SelectObject of a font x6 (the label's, the title's to measure and to draw, each "
+                    "selected back), GetTextExtentPoint32W, GetTextMetrics, IntersectClipRect, SetBkMode x2, "
+                    "DrawTextW with DT_CALCRECT, DrawThemeText; the owner-draw flavour also WM_GETFONT: the one "
+                    "line measured once and drawn",
+    "task glyph", "the library's arrow: a DIB section of its size made and freed, a DC made, the DIB selected and "
+                  "deselected, the DC freed; FillSolidRect (the key), GetBkColor, SetBkColor + ExtTextOut x13 (its "
+                  "12 rows and shaft), SetBkColor; the effects DrawImageShadow and DrawTransparentImage, each timed "
+                  "whole (DrawDisabledImage alone when disabled)",
     "menu arrow", "GetSysColor, FillSolidRect x4; twice when disabled",
     "focus rectangle", "SetBkColor, DrawFocusRect",
     nullptr,
@@ -149,25 +158,27 @@ struct FloorKit {
         : hwnd(body.hwnd), parent(GetParent(body.hwnd)), paintBitmap(CreateCompatibleBitmap(screen, kCx, kCy)),
           paint(screen, paintBitmap), faceBitmap(CreateCompatibleBitmap(paint.m_hDC, kCx, kCy)),
           face(paint.m_hDC, faceBitmap), scratchBitmap(Dib32()), scratch(paint.m_hDC, scratchBitmap),
-          pictureBitmap(Dib32()), picture(paint.m_hDC, pictureBitmap),
-          snapshot(Dib32()), theme(g_themeApi.OpenThemeData(body.hwnd, L"Button")),
+          pictureBitmap(Dib32()), picture(paint.m_hDC, pictureBitmap), glyphBitmap(Dib32(kGlyph, kGlyph)),
+          glyph(paint.m_hDC, glyphBitmap), snapshot(Dib32()), theme(g_themeApi.OpenThemeData(body.hwnd, L"Button")),
           brush(reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORBTN, 0, 0)))
     {
         // A task button measures and draws its title line in the title font.
         if (body.pTitleFont)
             SelectObject(face.m_hDC, body.pTitleFont->GetSafeHandle());
+        glyph.FillSolidRect(0, 0, kGlyph, kGlyph, kGlyphKey);
+        DrawTaskGlyph(glyph.m_hDC, 0, 0, kGlyph, kTaskArrow, FALSE);
     }
     ~FloorKit()
     {
         g_themeApi.CloseThemeData(theme);
         DeleteObject(snapshot);
     }
-    static HBITMAP Dib32(BYTE** ppBits = nullptr)
+    static HBITMAP Dib32(int cx = kCx, int cy = kCy, BYTE** ppBits = nullptr)
     {
         BITMAPINFO bmi = {};
         bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-        bmi.bmiHeader.biWidth = kCx;
-        bmi.bmiHeader.biHeight = kCy;
+        bmi.bmiHeader.biWidth = cx;
+        bmi.bmiHeader.biHeight = cy;
         bmi.bmiHeader.biPlanes = 1;
         bmi.bmiHeader.biBitCount = 32;
         void* pv = nullptr;
@@ -187,6 +198,8 @@ struct FloorKit {
     CMemoryDC scratch;  // the pulse's glow
     OwnedBitmap pictureBitmap;
     CMemoryDC picture;  // the task face's picture
+    OwnedBitmap glyphBitmap;
+    CMemoryDC glyph;  // the task glyph's image context, the arrow drawn
     HBITMAP snapshot;
     HTHEME theme;
     HBRUSH brush;
@@ -219,7 +232,7 @@ void AddScratch(Floor* f, FloorKit& k)
     // first: a byte written to each page stands for that.
     f->Add("a scratch DIB section made, its pages met, freed", [] {
         BYTE* pBits = nullptr;
-        const HBITMAP h = FloorKit::Dib32(&pBits);
+        const HBITMAP h = FloorKit::Dib32(kCx, kCy, &pBits);
         for (int i = 0; pBits && i < kCx * kCy * 4; i += 4096)
             pBits[i] = 0;
         DeleteObject(h);
@@ -236,6 +249,14 @@ void AddFace(Floor* f, FloorKit& k, Kind kind, HDC hdc, int nState)
 {
     if (kind != kTask) {
         AddBackground(f, k, hdc, nState);
+        return;
+    }
+    if (nState != PBS_HOT && nState != PBS_PRESSED && nState != PBS_DEFAULTED) {
+        f->Add("FillRect", [&k, hdc] { FillRect(hdc, &k.rcClient, k.brush); });
+        f->Add("GetThemeBackgroundContentRect", [&k, hdc] {
+            RECT rc;
+            g_themeApi.GetThemeBackgroundContentRect(k.theme, hdc, BP_PUSHBUTTON, PBS_NORMAL, &k.rcClient, &rc);
+        });
         return;
     }
     AddScratch(f, k);
@@ -296,22 +317,25 @@ void AddContent(Floor* f, FloorKit& k, const Body& body, int nState)
             IntersectClipRect(hdc, k.rcContent.left, k.rcContent.top, k.rcContent.right, k.rcContent.bottom);
         });
     if (body.kind == kTask) {
-        const HFONT title = static_cast<HFONT>(body.pTitleFont->GetSafeHandle());
-        f->Add("SelectObject of a font x21", [hdc, title] {
-            HGDIOBJ old = nullptr;
-            for (int i = 0; i < 21; ++i)
-                old = SelectObject(hdc, i % 2 ? old : title);
-            SelectObject(hdc, old);
+        f->Add("the UTF-16 text read", [hwnd] {
+            WCHAR text[64];
+            IsWindow(hwnd);
+            DefWindowProcW(hwnd, WM_GETTEXTLENGTH, 0, 0);
+            DefWindowProcW(hwnd, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
         });
-        f->Add("GetTextExtentPoint32W x3", Times(3, [hdc] {
-                   SIZE size;
-                   GetTextExtentPoint32W(hdc, L"Button", 6, &size);
-               }));
-        f->Add("GetTextMetrics x3", Times(3, [hdc] {
-                   TEXTMETRICA tm;
-                   GetTextMetricsA(hdc, &tm);
-               }));
-        f->Add("WM_GETFONT (line 1) x3", Times(3, [hwnd] { SendMessageA(hwnd, WM_GETFONT, 0, 0); }));
+        const HFONT title = static_cast<HFONT>(body.pTitleFont->GetSafeHandle());
+        f->Add("SelectObject of a font x6", [hdc, title] {
+            for (int i = 0; i < 3; ++i)
+                SelectObject(hdc, SelectObject(hdc, title));
+        });
+        f->Add("GetTextExtentPoint32W", [hdc] {
+            SIZE size;
+            GetTextExtentPoint32W(hdc, L"Button", 6, &size);
+        });
+        f->Add("GetTextMetrics", [hdc] {
+            TEXTMETRICA tm;
+            GetTextMetricsA(hdc, &tm);
+        });
     }
     AddLabelDrawing(f, k, hdc, nState);
     if (body.kind == kMenu) {
@@ -324,6 +348,45 @@ void AddContent(Floor* f, FloorKit& k, const Body& body, int nState)
                        pDC->FillSolidRect(70 + i, 13 + i, 8 - 2 * i, 1, RGB(0, 0, 0));
                }));
     }
+}
+
+// The task button's own arrow, drawn into an image context of its size and
+// copied onto the face with its shadow, or engraved when disabled.
+void AddGlyph(Floor* f, FloorKit& k, bool bEngraved)
+{
+    f->Add("a glyph-sized DIB section made and freed", [] { DeleteObject(FloorKit::Dib32(kGlyph, kGlyph)); });
+    f->Add("its DC made, the DIB selected and deselected, the DC freed", [&k] {
+        const HDC h = CreateCompatibleDC(k.face.m_hDC);
+        const HGDIOBJ old = SelectObject(h, k.glyphBitmap);
+        SelectObject(h, old);
+        DeleteDC(h);
+    });
+    const HDC glyph = k.glyph.m_hDC;
+    f->Add("FillSolidRect, GetBkColor, SetBkColor + ExtTextOut x13, SetBkColor", [glyph] {
+        CDC::FromHandle(glyph)->FillSolidRect(0, 0, kGlyph, kGlyph, kGlyphKey);
+        const COLORREF old = GetBkColor(glyph);
+        for (int row = 0; row < 13; ++row) {
+            const RECT rc = {7, row, 13, row + 1};
+            SetBkColor(glyph, kTaskArrowColor);
+            ExtTextOutA(glyph, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+        }
+        SetBkColor(glyph, old);
+    });
+    CDC* pFace = &k.face;
+    CDC* pGlyph = &k.glyph;
+    if (bEngraved) {
+        f->Add("DrawDisabledImage", [pFace, pGlyph] {
+            CAlphaBlendApi::DrawDisabledImage(pFace, pGlyph, 19, 8, kGlyph, kGlyph, kGlyphKey);
+        });
+        return;
+    }
+    f->Add("DrawImageShadow", [pFace, pGlyph] {
+        CAlphaBlendApi::DrawImageShadow(pFace, pGlyph, CAlphaBlendApi::ShadowOrigin(19, 8), kGlyph, kGlyph,
+                                        kGlyphKey);
+    });
+    f->Add("DrawTransparentImage", [pFace, pGlyph] {
+        CAlphaBlendApi::DrawTransparentImage(pFace, pGlyph, 19, 8, kGlyph, kGlyph, kGlyphKey);
+    });
 }
 
 // The theme state a body paints in a state of the bench, as the pipeline
@@ -436,6 +499,10 @@ void BuildFloor(const Body& body, State state, FloorKit& k, Floor* f)
     if (body.kind == kMenu)
         f->groups.push_back("menu arrow");
     AddContent(f, k, body, nState);
+    if (body.kind == kTask) {
+        f->groups.push_back("task glyph");
+        AddGlyph(f, k, nState == PBS_DISABLED);
+    }
 
     if (state == kFocused) {
         f->groups.push_back("focus rectangle");

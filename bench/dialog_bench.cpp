@@ -345,7 +345,7 @@ template <class TButton> void AddTaskButtonSteps(TButton& button, size_t* pnRow)
     const UINT nFormat = ButtonPaint::TextFormat(button.GetStyle());
     step("  DrawButtonContent (caption, glyph)",
          [&] { button.DrawButtonContent(&dc, hTheme, 0, rcClient, rcContent, rcText, nFormat, TRUE); });
-    step("    CalcTextSize (made twice by each paint)", [&] {
+    step("    CalcTextSize (the caption laid out, once a paint)", [&] {
         CString strText;
         button.GetWindowText(strText);
         const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, LabelFont(button));

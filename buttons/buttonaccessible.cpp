@@ -35,31 +35,28 @@ void SetSelf(VARIANT* pvar)
 // '?'.
 std::wstring Caption(CZezuriZI2& button) { return GetWindowTextWide(button.m_hWnd); }
 
-// A task button's caption line nLine as it is drawn, the note set by message
-// included, without its markers, into strPlain; FALSE when the caption has no
-// such line. An empty line between two others is a line all the same.
-BOOL TaskLine(CZezuriZI2_Task& task, int nLine, std::wstring& strPlain)
+// A task button's caption lines as they are drawn, the note set by message
+// included, without their markers. An empty line between two others is a
+// line all the same.
+std::vector<CaptionLine> TaskLines(CZezuriZI2_Task& task)
 {
-    strPlain.clear();
     CDC dc;
     if (!dc.CreateCompatibleDC(NULL))
-        return FALSE;
+        return std::vector<CaptionLine>();
     const RECT rcAny = {0, 0, 0, 0};
-    return TaskFace::SplitCaptionLine(&task, &dc, task.WithNote(Caption(task)), rcAny,
-                                      task.CaptionFormat(ButtonPaint::TextFormat(task.GetStyle())), nLine, NULL,
-                                      &strPlain);
+    return TaskFace::SplitCaption(&task, &dc, task.WithNote(Caption(task)), rcAny,
+                                  task.CaptionFormat(ButtonPaint::TextFormat(task.GetStyle())));
 }
 
 // A task button's title line; any other button's whole label, its lines
 // read as one.
 std::wstring NameOf(CZezuriZI2& button)
 {
-    std::wstring strName;
     if (CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button)) {
-        TaskLine(*pTask, 0, strName);
-        return strName;
+        const std::vector<CaptionLine> lines = TaskLines(*pTask);
+        return lines.empty() ? std::wstring() : lines[0].strPlain;
     }
-    strName = ButtonPaint::StripAccelerators(Caption(button));
+    std::wstring strName = ButtonPaint::StripAccelerators(Caption(button));
     std::replace(strName.begin(), strName.end(), L'\n', L' ');
     return strName;
 }
@@ -69,14 +66,15 @@ std::wstring NameOf(CZezuriZI2& button)
 // other buttons.
 std::wstring DescriptionOf(CZezuriZI2& button)
 {
-    std::wstring strNote, strLine;
+    std::wstring strNote;
     CZezuriZI2_Task* pTask = dynamic_cast<CZezuriZI2_Task*>(&button);
-    for (int nLine = 1; pTask && TaskLine(*pTask, nLine, strLine); ++nLine) {
-        if (strLine.empty())
+    const std::vector<CaptionLine> lines = pTask ? TaskLines(*pTask) : std::vector<CaptionLine>();
+    for (size_t nLine = 1; nLine < lines.size(); ++nLine) {
+        if (lines[nLine].strPlain.empty())
             continue;
         if (!strNote.empty())
             strNote += L' ';
-        strNote += strLine;
+        strNote += lines[nLine].strPlain;
     }
     return strNote;
 }

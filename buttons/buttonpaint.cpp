@@ -449,8 +449,13 @@ void DrawThemedBackground(TButton& button, CDC* pDC, HTHEME hTheme, int nStateId
         g_themeApi.DrawThemeParentBackground(button.m_hWnd, pDC->m_hDC, &rcParent);
     }
     g_themeApi.DrawThemeBackground(hTheme, pDC->m_hDC, BP_PUSHBUTTON, nStateId, prcClient, NULL);
+    ThemeContentRect(hTheme, pDC->m_hDC, nStateId, prcClient, prcContent);
+}
+
+void ThemeContentRect(HTHEME hTheme, HDC hdc, int nStateId, const RECT* prcClient, RECT* prcContent)
+{
     *prcContent = *prcClient;
-    g_themeApi.GetThemeBackgroundContentRect(hTheme, pDC->m_hDC, BP_PUSHBUTTON, nStateId, prcContent, prcContent);
+    g_themeApi.GetThemeBackgroundContentRect(hTheme, hdc, BP_PUSHBUTTON, nStateId, prcContent, prcContent);
 }
 
 template <class TButton>

@@ -60,6 +60,9 @@ void DrawButtonContent(TButton& button, CDC* pDC, HTHEME hTheme, UINT uiState, C
 template <class TButton>
 void DrawThemedBackground(TButton& button, CDC* pDC, HTHEME hTheme, int nStateId, const RECT* prcClient,
                           RECT* prcContent);
+// The inner rectangle of the theme's push button for nStateId over
+// *prcClient, as DrawThemedBackground sets it.
+void ThemeContentRect(HTHEME hTheme, HDC hdc, int nStateId, const RECT* prcClient, RECT* prcContent);
 template <class TButton>
 void DrawTransition(TButton& button, HDC hdcPaint, CDC* pDC, HTHEME hTheme, int nStateId, RECT* prcClient,
                     RECT* prcContent);

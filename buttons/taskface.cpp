@@ -102,6 +102,14 @@ void DrawRoundFrame(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int 
     pDC->SelectObject(pOldPen);
 }
 
+CPaintCaption::CPaintCaption(CPaintCaption** ppSlot)
+    : m_bLaidOut(false), m_layout(), m_ppSlot(ppSlot), m_pOuter(*ppSlot)
+{
+    *ppSlot = this;
+}
+
+CPaintCaption::~CPaintCaption() { *m_ppSlot = m_pOuter; }
+
 // The caption is worked on in UTF-16, the window's own text where the
 // caption is that text, so that characters outside the ANSI code page are
 // measured and drawn as they are; the CString forms are that text as the
@@ -110,42 +118,38 @@ template <class TTask, class TBase>
 BOOL CTaskFace<TTask, TBase>::GetCaptionLine(TTask* pButton, CDC* pDC, CString strCaption, RECT rcText,
                                              UINT nFormat, int nLine, CString* pstrRaw, CString* pstrPlain)
 {
-    std::wstring strRaw, strPlain;
-    const BOOL bFound = SplitCaptionLine(pButton, pDC, WidenAsWindowText(pButton->m_hWnd, strCaption), rcText, nFormat,
-                                         nLine, &strRaw, &strPlain);
+    const std::vector<CaptionLine> lines =
+        SplitCaption(pButton, pDC, WidenAsWindowText(pButton->m_hWnd, strCaption), rcText, nFormat);
+    const BOOL bFound = nLine >= 0 && static_cast<size_t>(nLine) < lines.size();
     if (pstrRaw)
-        *pstrRaw = NarrowToAnsi(strRaw);
+        *pstrRaw = bFound ? NarrowToAnsi(lines[nLine].strRaw) : CString();
     if (pstrPlain)
-        *pstrPlain = NarrowToAnsi(strPlain);
+        *pstrPlain = bFound ? NarrowToAnsi(lines[nLine].strPlain) : CString();
     return bFound;
 }
 
 // A line ends at a line feed, at the caption's last character and, with
-// DT_WORDBREAK, where the words no longer fit. Between lines the font of the
-// next line is selected; a line without a font of its own is measured in the
-// font the DC held on entry. A surrogate pair stays whole: lines break at
-// spaces alone.
+// DT_WORDBREAK, where the words no longer fit. Word wrap measures each line
+// in its own font, selected over the font the DC held on entry (which
+// measures a line without a font of its own); without it no font is
+// needed. A surrogate pair stays whole: lines break at spaces alone.
 template <class TTask, class TBase>
-BOOL CTaskFace<TTask, TBase>::SplitCaptionLine(TTask* pButton, CDC* pDC, std::wstring strCaption, RECT rcText,
-                                               UINT nFormat, int nLine, std::wstring* pstrRaw,
-                                               std::wstring* pstrPlain)
+std::vector<CaptionLine> CTaskFace<TTask, TBase>::SplitCaption(TTask* pButton, CDC* pDC, std::wstring strCaption,
+                                                               RECT rcText, UINT nFormat)
 {
     if (nFormat & DT_SINGLELINE)
         std::replace(strCaption.begin(), strCaption.end(), L'\n', L' ');
-    if (pstrRaw)
-        pstrRaw->clear();
-    if (pstrPlain)
-        pstrPlain->clear();
     const BOOL bWrap = (nFormat & DT_WORDBREAK) != 0;
     const int nWidth = rcText.right - rcText.left;
     const size_t nLength = strCaption.size();
 
-    CFont* pOldFont = pDC->SelectObject(pButton->GetLineFont(0));
+    std::vector<CaptionLine> lines;
+    CFont* pOldFont = bWrap ? pDC->SelectObject(pButton->GetLineFont(0)) : NULL;
     std::wstring strRaw, strPlain;
     BOOL bAmpersand = FALSE;
     size_t nBreak = 0, nBreakRaw = 0, nBreakPlain = 0;  // where the line may be cut
     BOOL bBreak = FALSE;
-    for (size_t nLineNo = 0, i = 0; i < nLength; ++i) {
+    for (size_t i = 0; i < nLength; ++i) {
         const wchar_t ch = strCaption[i];
         const BOOL bLast = i == nLength - 1;
         BOOL bEnd = ch == L'\n' || bLast;
@@ -173,51 +177,86 @@ BOOL CTaskFace<TTask, TBase>::SplitCaptionLine(TTask* pButton, CDC* pDC, std::ws
         }
         if (!bEnd)
             continue;
-        if (nLineNo == static_cast<size_t>(nLine)) {
-            if (pstrRaw)
-                *pstrRaw = TrimSpaces(strRaw);
-            if (pstrPlain)
-                *pstrPlain = TrimSpaces(strPlain);
-            if (pOldFont)
-                pDC->SelectObject(pOldFont);
-            return TRUE;
-        }
+        lines.push_back(CaptionLine{TrimSpaces(strRaw), TrimSpaces(strPlain), NULL, CSize(0, 0)});
         strRaw.clear();
         strPlain.clear();
         bAmpersand = FALSE;
         bBreak = FALSE;
-        ++nLineNo;
-        if (pOldFont)
-            pDC->SelectObject(pOldFont);
-        pDC->SelectObject(pButton->GetLineFont(static_cast<int>(nLineNo)));
+        if (bWrap && i < nLength - 1) {
+            if (pOldFont)
+                pDC->SelectObject(pOldFont);
+            pDC->SelectObject(pButton->GetLineFont(static_cast<int>(lines.size())));
+        }
     }
     if (pOldFont)
         pDC->SelectObject(pOldFont);
-    return FALSE;
+    return lines;
 }
 
 // The title is pulled up by half its font's leading and followed by its gap,
 // as DrawButtonText draws it.
 template <class TTask, class TBase>
-CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
+void CTaskFace<TTask, TBase>::Measure(TTask* pButton, CDC* pDC, const CString& strText, const RECT& rcBounds,
+                                      UINT nFormat, CaptionLayout* pLayout)
 {
-    const std::wstring strCaption = DrawnCaption(*pButton, strText);
-    CSize size(0, 0);
-    std::wstring strPlain;
-    for (int n = 0; SplitCaptionLine(pButton, pDC, strCaption, rcBounds, nFormat, n, NULL, &strPlain); ++n) {
-        CFont* pOldFont = pDC->SelectObject(pButton->GetLineFont(n));
-        const CSize extent = TextExtent(pDC, strPlain);
-        size.cx = std::max(size.cx, extent.cx);
-        size.cy += extent.cy;
+    CaptionLayout& layout = *pLayout;
+    layout.lines = SplitCaption(pButton, pDC, DrawnCaption(*pButton, strText), rcBounds, nFormat);
+    layout.nTitleLift = 0;
+    layout.size = CSize(0, 0);
+    for (size_t n = 0; n < layout.lines.size(); ++n) {
+        CaptionLine& line = layout.lines[n];
+        line.pFont = pButton->GetLineFont(static_cast<int>(n));
+        CFont* pOldFont = pDC->SelectObject(line.pFont);
+        line.extent = TextExtent(pDC, line.strPlain);
+        layout.size.cx = std::max(layout.size.cx, line.extent.cx);
+        layout.size.cy += line.extent.cy;
         if (n == 0) {
             TEXTMETRIC tm = {};
             pDC->GetOutputTextMetrics(&tm);
-            size.cy += ScaleToDpi(kTitleGap) - (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
+            layout.nTitleLift = (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
+            layout.size.cy += ScaleToDpi(kTitleGap) - layout.nTitleLift;
         }
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }
-    return size;
+}
+
+template <class TTask, class TBase>
+const CaptionLayout& CTaskFace<TTask, TBase>::LayOut(TTask* pButton, CDC* pDC, const CString& strText,
+                                                     const RECT& rcBounds, UINT nFormat, CaptionLayout* pOwn)
+{
+    const UINT nLineBits = nFormat & (DT_SINGLELINE | DT_WORDBREAK);
+    CString strKey = strText;
+    if (nLineBits & DT_SINGLELINE)
+        strKey.Replace('\n', ' ');
+    const HDC hAttribDC = pDC->m_hAttribDC;
+    const HGDIOBJ hEntryFont = ::GetCurrentObject(hAttribDC, OBJ_FONT);
+    const int nWidth = (nLineBits & DT_WORDBREAK) ? rcBounds.right - rcBounds.left : 0;
+    CPaintCaption* pPaint = pButton->m_pPaintCaption;
+    if (pPaint && pPaint->m_bLaidOut) {
+        const CaptionLayout& kept = pPaint->m_layout;
+        if (kept.hAttribDC == hAttribDC && kept.hEntryFont == hEntryFont && kept.strText == strKey &&
+            kept.nLineBits == nLineBits && kept.nWidth == nWidth)
+            return kept;
+    }
+    const bool bKeep = pPaint && !pPaint->m_bLaidOut;
+    CaptionLayout& layout = bKeep ? pPaint->m_layout : *pOwn;
+    layout.hAttribDC = hAttribDC;
+    layout.hEntryFont = hEntryFont;
+    layout.strText = strKey;
+    layout.nLineBits = nLineBits;
+    layout.nWidth = nWidth;
+    Measure(pButton, pDC, strText, rcBounds, nFormat, &layout);
+    if (bKeep)
+        pPaint->m_bLaidOut = true;
+    return layout;
+}
+
+template <class TTask, class TBase>
+CSize CTaskFace<TTask, TBase>::CalcTextSize(TTask* pButton, CDC* pDC, CString strText, CRect rcBounds, UINT nFormat)
+{
+    CaptionLayout own;
+    return LayOut(pButton, pDC, strText, rcBounds, nFormat, &own).size;
 }
 
 // Every line is drawn left-aligned by the base hook's drawing, one under the
@@ -226,10 +265,14 @@ template <class TTask, class TBase>
 void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hTheme, UINT uiState, CRect, CRect,
                                              CRect rcText, UINT nFormat, BOOL bEnabled, CString strText)
 {
-    const std::wstring strCaption = DrawnCaption(*pButton, strText);
+    // The lines come from the text as the window holds it, which is what
+    // keeps characters outside the ANSI code page.
+    CString strOneLine = strText;
     if (nFormat & DT_SINGLELINE)
-        strText.Replace('\n', ' ');
-    const int nHeight = pButton->CalcTextSize(pDC, strText, rcText, nFormat).cy;
+        strOneLine.Replace('\n', ' ');
+    const int nHeight = pButton->CalcTextSize(pDC, strOneLine, rcText, nFormat).cy;
+    CaptionLayout own;
+    const CaptionLayout& layout = LayOut(pButton, pDC, strText, rcText, nFormat, &own);
     UINT nLineFormat = nFormat;
     if (nLineFormat & DT_VCENTER) {
         rcText.top += (rcText.Height() - nHeight) / 2;
@@ -243,36 +286,40 @@ void CTaskFace<TTask, TBase>::DrawButtonText(TTask* pButton, CDC* pDC, HTHEME hT
         nLineFormat |= DT_HIDEPREFIX;
     nLineFormat &= ~(DT_CENTER | DT_RIGHT | DT_WORDBREAK);
 
-    std::wstring strRaw, strPlain;
-    for (int n = 0; SplitCaptionLine(pButton, pDC, strCaption, rcText, nFormat, n, &strRaw, &strPlain); ++n) {
-        if (strPlain.empty())
+    for (size_t n = 0; n < layout.lines.size(); ++n) {
+        const CaptionLine& line = layout.lines[n];
+        if (line.strPlain.empty())
             continue;
-        CFont* pOldFont = pDC->SelectObject(pButton->GetLineFont(n));
-        TEXTMETRIC tm = {};
-        pDC->GetOutputTextMetrics(&tm);
+        CFont* pOldFont = pDC->SelectObject(line.pFont);
         if (n == 0)
-            rcText.top -= (tm.tmInternalLeading + tm.tmExternalLeading) / 2;
+            rcText.top -= layout.nTitleLift;
         // A caption a little taller than the content rectangle reaches into
         // the margins, as the task dialog sizes its command links; the
         // rectangle the line is drawn in, which clips it, holds it whole.
-        const int cyLine = TextExtent(pDC, strPlain).cy;
         CRect rcLine(rcText);
-        rcLine.bottom = std::max(rcLine.bottom, rcLine.top + cyLine);
+        rcLine.bottom = std::max(rcLine.bottom, rcLine.top + line.extent.cy);
         ButtonPaint::DrawButtonTextWide(Flavour(*pButton), pDC, hTheme, uiState, rcLine, nLineFormat | DT_SINGLELINE,
-                                        bEnabled, strRaw);
-        rcText.top += cyLine + (n == 0 ? ScaleToDpi(kTitleGap) : 0);
+                                        bEnabled, line.strRaw);
+        rcText.top += line.extent.cy + (n == 0 ? ScaleToDpi(kTitleGap) : 0);
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }
 }
 
 // The theme's push-button picture is drawn off screen and only parts of it
-// reach the face, so the idle button shows no frame.
+// reach the face, so the idle button shows no frame. Normal and disabled
+// stay flat: no part of the picture reaches them, only its inner rectangle
+// counts, and so the picture is not drawn.
 template <class TTask, class TBase>
 void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint, CDC* pDC, HTHEME hTheme,
                                                    int nStateId, const RECT* prcClient, RECT* prcContent)
 {
     const CRect rc(*prcClient);
+    if (nStateId != PBS_HOT && nStateId != PBS_PRESSED && nStateId != PBS_DEFAULTED) {
+        ButtonPaint::ThemeContentRect(hTheme, pDC->GetSafeHdc(), PBS_NORMAL, prcClient, prcContent);
+        FillBackground(pButton, pDC, rc);
+        return;
+    }
     CBitmap picture;
     picture.Attach(CreateCompatibleDib(pDC->GetSafeHdc(), rc.Width(), rc.Height()));
     CMemoryDC pictureDC(pDC->GetSafeHdc(), &picture);
@@ -300,8 +347,6 @@ void CTaskFace<TTask, TBase>::DrawThemedBackground(TTask* pButton, HDC hdcPaint,
         break;
     case PBS_DEFAULTED:
         blend.BlendFrame(hdc, pictureDC, inner.left, inner.top, inner.right, inner.bottom, cx, cy, 255);
-        break;
-    default:  // normal and disabled stay flat
         break;
     }
 }

@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(CZezuriZI2_Task, CZezuriZI2_Image)
     ON_MESSAGE(BCM_GETIDEALSIZE, OnGetIdealSize)
 END_MESSAGE_MAP()
 
-CZezuriZI2_Task::CZezuriZI2_Task() : m_pTitleFont(NULL), m_bNoteSet(FALSE)
+CZezuriZI2_Task::CZezuriZI2_Task() : m_pTitleFont(NULL), m_bNoteSet(FALSE), m_pPaintCaption(NULL)
 {
     SetTitleFontScale(1.6);
     m_nMarginX = ScaleToDpi(16);
@@ -96,6 +96,7 @@ void CZezuriZI2_Task::DrawClassicBackground(HDC, CDC* pDC, BOOL bFocused, UINT n
 void CZezuriZI2_Task::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                         CRect rcText, UINT nFormat, BOOL bEnabled)
 {
+    CPaintCaption caption(&m_pPaintCaption);
     DrawPictureContent(TaskButtonGlyph(m_bShield), pDC, hTheme, uiState, rcClient, rcContent, rcText,
                        CaptionFormat(nFormat), bEnabled);
 }

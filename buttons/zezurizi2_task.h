@@ -22,6 +22,8 @@
 
 #include "zezurizi2_image.h"
 
+class CPaintCaption;
+
 class CZezuriZI2_Task : public CZezuriZI2_Image
 {
     DECLARE_DYNAMIC(CZezuriZI2_Task)
@@ -70,6 +72,10 @@ public:
                                 CString* pstrRaw, CString* pstrPlain);
 
 protected:
+    template <class TTask, class TBase> friend class CTaskFace;
+    // While DrawButtonContent runs, the caption it lays out; NULL otherwise.
+    CPaintCaption* m_pPaintCaption;
+
     // --- message map and handlers ---
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg UINT OnGetDlgCode();

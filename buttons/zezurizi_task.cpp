@@ -15,7 +15,7 @@ IMPLEMENT_DYNAMIC(CZezuriZI_Task, CZezuriZI_Image)
 BEGIN_MESSAGE_MAP(CZezuriZI_Task, CZezuriZI_Image)
 END_MESSAGE_MAP()
 
-CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL)
+CZezuriZI_Task::CZezuriZI_Task() : m_pTitleFont(NULL), m_pPaintCaption(NULL)
 {
     SetTitleFontScale(1.6);
     m_nMarginX = ScaleToDpi(16);
@@ -68,6 +68,7 @@ void CZezuriZI_Task::DrawClassicBackground(HDC, CDC* pDC, BOOL bFocused, UINT nS
 void CZezuriZI_Task::DrawButtonContent(CDC* pDC, HTHEME hTheme, UINT uiState, CRect rcClient, CRect rcContent,
                                        CRect rcText, UINT nFormat, BOOL bEnabled)
 {
+    CPaintCaption caption(&m_pPaintCaption);
     DrawPictureContent(TaskButtonGlyph(m_bShield), pDC, hTheme, uiState, rcClient, rcContent, rcText, nFormat,
                        bEnabled);
 }

@@ -7,6 +7,8 @@
 #pragma once
 #include "zezurizi_image.h"
 
+class CPaintCaption;
+
 class CZezuriZI_Task : public CZezuriZI_Image
 {
     DECLARE_DYNAMIC(CZezuriZI_Task)
@@ -44,5 +46,9 @@ public:
                                 CString* pstrRaw, CString* pstrPlain);
 
 protected:
+    template <class TTask, class TBase> friend class CTaskFace;
+    // While DrawButtonContent runs, the caption it lays out; NULL otherwise.
+    CPaintCaption* m_pPaintCaption;
+
     DECLARE_MESSAGE_MAP()
 };

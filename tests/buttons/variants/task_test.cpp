@@ -271,6 +271,36 @@ TYPED_TEST(TaskButtonTest, CaptionLinesAreDrawnOneUnderTheOther)
     }
 }
 
+// A paint lays its caption out once and keeps nothing of it: the next
+// paint, of another caption, draws as a new button with that caption does.
+TYPED_TEST(TaskButtonTest, EachPaintLaysOutItsOwnCaption)
+{
+    const CRect rcClient(0, 0, 200, 80);
+    const CRect rcText(10, 4, 190, 76);
+    const auto paint = [&](typename TestFixture::Task& button, Dib* pDib) {
+        zz::BorrowedDC dc(pDib->Dc());
+        button.DrawButtonContent(&dc, nullptr, 0, rcClient, rcClient, rcText, DT_VCENTER, TRUE);
+    };
+    typename TestFixture::Task reused, fresh;
+    this->Attach(reused, "&Owner Drawn\nTask Button", BS_MULTILINE);
+    this->Attach(fresh, "Wide\ntwo\nthree lines", BS_MULTILINE);
+    Dib first(200, 80, zz::kFace), second(200, 80, zz::kFace), expected(200, 80, zz::kFace);
+    paint(reused, &first);
+    reused.SetWindowText("Wide\ntwo\nthree lines");
+    paint(reused, &second);
+    paint(fresh, &expected);
+    int mismatches = 0, changed = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 200; ++x) {
+            mismatches += second.Pixel(x, y) != expected.Pixel(x, y);
+            changed += second.Pixel(x, y) != first.Pixel(x, y);
+        }
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(0, mismatches);
+    reused.DestroyWindow();
+    fresh.DestroyWindow();
+}
+
 // --- classic faces -------------------------------------------------------------
 
 TEST(RoundFrame, CornerTwoCutsTheCornersDiagonally)
