@@ -21,7 +21,6 @@ namespace {
 const WCHAR kThemeClass[] = L"Button";
 const int kFullCrossFadeAlpha = 250;
 const int kOpaque = 255;
-const int kClassicInset = 4;  // the classic face's border and the focus rectangle's inset, pixels at 96 DPI
 const int kPulsePhases = 41;
 
 const int kAnyState = 0;

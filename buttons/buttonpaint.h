@@ -15,6 +15,11 @@
 
 namespace ButtonPaint {
 
+// The classic face's border and the focus rectangle's inset, in pixels at
+// 96 DPI; the themed face's is one less, so this one frames the content of
+// either.
+const int kClassicInset = 4;
+
 // --- the pipeline's decisions ---
 
 // The push-button theme state to draw (PBS_NORMAL .. PBS_DEFAULTED).

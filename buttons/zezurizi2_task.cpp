@@ -14,10 +14,6 @@ namespace {
 
 typedef CTaskFace<CZezuriZI2_Task, CZezuriZI2_Image> Face;
 
-// The frame around the content, in pixels at 96 DPI: the classic face's, one
-// more than the theme's.
-const int kFaceInset = 4;
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CZezuriZI2_Task, CZezuriZI2_Image)
@@ -193,8 +189,8 @@ LRESULT CZezuriZI2_Task::OnGetIdealSize(WPARAM, LPARAM lParam)
     if (!pSize)
         return FALSE;
     const int cyGlyph = ScaleToDpi(kTaskGlyphSize);
-    const int cxFixed = 2 * (ScaleToDpi(kFaceInset) + m_nMarginX) + cyGlyph + m_nImageGapX;
-    const int cyFixed = 2 * (ScaleToDpi(kFaceInset) + m_nMarginY);
+    const int cxFixed = 2 * (ScaleToDpi(ButtonPaint::kClassicInset) + m_nMarginX) + cyGlyph + m_nImageGapX;
+    const int cyFixed = 2 * (ScaleToDpi(ButtonPaint::kClassicInset) + m_nMarginY);
     const BOOL bWrap = pSize->cx >= cxFixed;
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(CFont::FromHandle(m_hFont));

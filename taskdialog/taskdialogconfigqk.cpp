@@ -97,9 +97,6 @@ const WORD kFirstRadioID = 0xE000;
 // system icon is loaded at that size, not stretched to it.
 int MainIconPixels() { return ::GetSystemMetrics(SM_CXICON); }
 int FooterIconPixels() { return ::GetSystemMetrics(SM_CXSMICON); }
-// The frame of a command link, in pixels at 96 DPI: the larger of its
-// themed and its classic inset.
-const int kLinkFrame = 4;
 // The callback's timer, and how often it ticks, in milliseconds.
 const UINT_PTR kCallbackTimerID = 0x5444;
 const UINT kCallbackTimerPeriod = 200;
@@ -145,7 +142,7 @@ void BecomeLibraryButton(HWND hWnd)
 int LinkTextHeight(CZezuriZI2_Task& link, int cx)
 {
     CClientDC dc(&link);
-    const CRect rcText(0, 0, std::max(cx - 2 * (ScaleToDpi(kLinkFrame) + link.m_nMarginX), 1), 0);
+    const CRect rcText(0, 0, std::max(cx - 2 * (ScaleToDpi(ButtonPaint::kClassicInset) + link.m_nMarginX), 1), 0);
     const HGDIOBJ hOldFont = link.m_hFont ? ::SelectObject(dc.GetSafeHdc(), link.m_hFont) : nullptr;
     CString strCaption;
     link.GetWindowText(strCaption);
@@ -674,9 +671,9 @@ void CTaskDialogConfigQK::FitLinks()
         CRect rc;
         pLink->GetWindowRect(&rc);
         const int cyText = LinkTextHeight(*pLink, rc.Width());
-        if (cyText <= rc.Height() - 2 * ScaleToDpi(kLinkFrame))
+        if (cyText <= rc.Height() - 2 * ScaleToDpi(ButtonPaint::kClassicInset))
             continue;
-        const int cyLink = cyText + 2 * (ScaleToDpi(kLinkFrame) + pLink->m_nMarginY);
+        const int cyLink = cyText + 2 * (ScaleToDpi(ButtonPaint::kClassicInset) + pLink->m_nMarginY);
         pLink->SetWindowPos(nullptr, 0, 0, rc.Width(), cyLink, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         Grow(rc.bottom, cyLink - rc.Height());
     }
